@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+namespace r01 {
+
+// Root of every failure the module raises; what() is the text shown to the user.
+class Error : public std::runtime_error {
+public:
+    explicit Error(const QString& message);
+    QString text() const { return QString::fromUtf8(what()); }
+};
+
+// A failure reported by a database engine, the SQL translator or a server object.
+// The statement is kept as context for diagnostics; it never holds a password
+// (callers pass redacted text for statements that carry one).
+class DatabaseError : public Error {
+public:
+    enum class Category {
+        Connection,      // cannot reach or open the database
+        Authentication,  // login or role refused
+        Syntax,          // the statement cannot be parsed or translated
+        UnknownObject,   // table, column, function or procedure does not exist
+        Data,            // a value cannot be converted or violates a rule
+        Server,          // raised by a server object while running
+        Internal,        // anything else the engine reports
+    };
+
+    DatabaseError(Category category, int code, const QString& message,
+                  const QString& statement = {});
+
+    Category category() const { return m_category; }
+    int code() const { return m_code; }
+    QString message() const { return m_message; }
+    QString statement() const { return m_statement; }
+
+private:
+    Category m_category;
+    int m_code;
+    QString m_message;
+    QString m_statement;
+};
+
+// A value cannot be read as the requested type.
+class ConversionError : public Error {
+public:
+    using Error::Error;
+};
+
+// A field name that the result does not have.
+class FieldNotFound : public Error {
+public:
+    explicit FieldNotFound(const QString& fieldName);
+};
+
+// Ends the current command without any message; the UI handler guard swallows it.
+class Abort : public Error {
+public:
+    Abort();
+};
+
+} // namespace r01

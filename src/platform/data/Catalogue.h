@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/data/ServerSession.h"
+
+#include <QHash>
+#include <QStringList>
+#include <functional>
+
+namespace r01::data {
+
+// The server objects an embedded database offers: schemas, functions callable from
+// SQL under their dotted Oracle names, procedures for BEGIN ... END blocks, and the
+// checks run at connect and by SET ROLE. The stand-in database fills one; the
+// embedded driver consults it. Names are compared in upper case.
+class Catalogue {
+public:
+    using Function = std::function<QVariant(ServerSession&, const QVariantList& args)>;
+    using Procedure = std::function<void(ServerSession&, const QVariantList& args)>;
+    using SessionHook = std::function<void(ServerSession&)>;
+    using LoginCheck = std::function<void(ServerSession&, const QString& user, const QString& password)>;
+    using RoleCheck = std::function<void(ServerSession&, const QString& role, const QString& password)>;
+
+    struct FunctionEntry {
+        QString name;
+        int minArgs = 0;
+        int maxArgs = 0;
+        Function body;
+    };
+
+    // A schema stored as <directory>/<NAME>.db and ATTACHed under NAME at connect.
+    void addSchema(const QString& name);
+    void addFunction(const QString& name, int minArgs, int maxArgs, Function body);
+    void addProcedure(const QString& name, Procedure body);
+    // Runs at connect after the schemas are attached, before the login check
+    // (for per-session objects such as a temporary schema).
+    void setSessionStart(SessionHook hook) { m_sessionStart = std::move(hook); }
+    // Refuses a login by raising DatabaseError (Category::Authentication).
+    void setLoginCheck(LoginCheck check) { m_loginCheck = std::move(check); }
+    // Serves SET ROLE r IDENTIFIED BY p; refuses by raising DatabaseError.
+    void setRoleCheck(RoleCheck check) { m_roleCheck = std::move(check); }
+
+    const QStringList& schemas() const { return m_schemas; }
+    const QHash<QString, FunctionEntry>& functions() const { return m_functions; }
+    const Procedure* procedure(const QString& name) const;
+    const SessionHook& sessionStart() const { return m_sessionStart; }
+    const LoginCheck& loginCheck() const { return m_loginCheck; }
+    const RoleCheck& roleCheck() const { return m_roleCheck; }
+
+private:
+    QStringList m_schemas;
+    QHash<QString, FunctionEntry> m_functions;
+    QHash<QString, Procedure> m_procedures;
+    SessionHook m_sessionStart;
+    LoginCheck m_loginCheck;
+    RoleCheck m_roleCheck;
+};
+
+} // namespace r01::data
