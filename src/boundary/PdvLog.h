@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <functional>
+
+namespace r01 {
+
+// The daily text log of the point-of-sale family: "<folder>/LogPDV/<Nome>yymmdd.txt",
+// one entry per call. Start markers ("INICIO") and end markers ("FIM", followed by a
+// blank line) are written bare; anything else gets a "dd/mm/yyyy hh:mm:ss - " prefix.
+class PdvLog {
+public:
+    using Clock = std::function<QDateTime()>;
+
+    // folder: the directory that holds "LogPDV" (the host executable's directory).
+    explicit PdvLog(QString folder, Clock clock = [] { return QDateTime::currentDateTime(); });
+
+    // An uncreatable folder skips the entry silently; a file that cannot be opened or
+    // written raises r01::Error.
+    void save(const QString& msg, const QString& nome) const;
+
+    // The host executable's directory.
+    static QString executableFolder();
+
+private:
+    QString m_folder;
+    Clock m_clock;
+};
+
+} // namespace r01
