@@ -1,0 +1,73 @@
+#include "boundary/ConnectionText.h"
+#include "boundary/RuntimeSettings.h"
+#include "platform/core/Error.h"
+
+#include <QTest>
+
+using namespace r01;
+
+class tst_RuntimeSettings : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        for (const char* name : {"R01_ROLE_NAME", "R01_ROLE_PASSWORD", "R01_PDV_USER_NAME", "R01_PDV_PASSWORD"})
+            qunsetenv(name);
+    }
+
+    void connectionTextWinsOverEnvironment()
+    {
+        qputenv("R01_ROLE_PASSWORD", "from-env");
+        qputenv("R01_ROLE_NAME", "ENV_ROLE");
+        const auto s = RuntimeSettings::from(ConnectionText(QStringLiteral("ROLE PASSWORD=from-text")));
+        QCOMPARE(s.rolePassword, QStringLiteral("from-text"));
+        QCOMPARE(s.roleName, QStringLiteral("ENV_ROLE"));
+    }
+
+    void usualValuesWhenUnset()
+    {
+        const auto s = RuntimeSettings::from(ConnectionText(QString()));
+        QCOMPARE(s.roleName, QStringLiteral("ORVEK_USER"));
+        QCOMPARE(s.pdvUserName, QStringLiteral("ORVEK$PDV"));
+        QVERIFY(s.rolePassword.isEmpty());
+    }
+
+    void roleStatementQuotesBoth()
+    {
+        RuntimeSettings s;
+        s.roleName = QStringLiteral("ORVEK_USER");
+        s.rolePassword = QStringLiteral("p@ss word; DROP");
+        QCOMPARE(s.roleStatement(), QStringLiteral("SET ROLE \"ORVEK_USER\" IDENTIFIED BY \"p@ss word; DROP\""));
+    }
+
+    void unusableValuesRefusedWithoutShowingThem_data()
+    {
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("settingNamed");
+        QTest::newRow("missing password") << "ORVEK_USER" << "" << "ROLE PASSWORD";
+        QTest::newRow("quote in password") << "ORVEK_USER" << "se\"cret" << "ROLE PASSWORD";
+        QTest::newRow("newline in password") << "ORVEK_USER" << "se\ncret" << "ROLE PASSWORD";
+        QTest::newRow("quote in role") << "R\"X" << "secret" << "ROLE NAME";
+    }
+    void unusableValuesRefusedWithoutShowingThem()
+    {
+        QFETCH(QString, role);
+        QFETCH(QString, password);
+        QFETCH(QString, settingNamed);
+        RuntimeSettings s;
+        s.roleName = role;
+        s.rolePassword = password;
+        try {
+            s.roleStatement();
+            QFAIL("accepted");
+        } catch (const Error& e) {
+            QVERIFY(e.text().contains(settingNamed));
+            if (!password.isEmpty())
+                QVERIFY(!e.text().contains(password));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_RuntimeSettings)
+#include "tst_RuntimeSettings.moc"
