@@ -1,5 +1,7 @@
 #include "Command.h"
 
+#include "platform/ui/ApplicationHost.h"
+
 #include <QCoreApplication>
 #include <QTextStream>
 
@@ -14,6 +16,7 @@ struct Subcommand {
 const Subcommand kSubcommands[] = {
     {"sql", r01::cli::runSql,
      "sql [--connection FILE] [--server NAME --user U --password P] [--json] [--explain] STATEMENT"},
+    {"demo-db", r01::cli::runDemoDb, "demo-db DIR [--date YYYY-MM-DD] [--lots N] [--seed N] [--force]"},
 };
 
 int usage()
@@ -29,8 +32,11 @@ int usage()
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
+    // The host plays the ERP: the module finds (and later releases) this application object.
+    r01::ui::ApplicationHost::ensure();
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
     if (args.isEmpty())
         return usage();
     const QString name = args.takeFirst();

@@ -3,10 +3,14 @@
 #include <QString>
 #include <stdexcept>
 
+// The error types cross the module's boundary as exceptions, so a host must see
+// their type information even though every other symbol of the module is hidden.
+#define R01_VISIBLE __attribute__((visibility("default")))
+
 namespace r01 {
 
 // Root of every failure the module raises; what() is the text shown to the user.
-class Error : public std::runtime_error {
+class R01_VISIBLE Error : public std::runtime_error {
 public:
     explicit Error(const QString& message);
     QString text() const { return QString::fromUtf8(what()); }
@@ -15,7 +19,7 @@ public:
 // A failure reported by a database engine, the SQL translator or a server object.
 // The statement is kept as context for diagnostics; it never holds a password
 // (callers pass redacted text for statements that carry one).
-class DatabaseError : public Error {
+class R01_VISIBLE DatabaseError : public Error {
 public:
     enum class Category {
         Connection,      // cannot reach or open the database
@@ -43,19 +47,19 @@ private:
 };
 
 // A value cannot be read as the requested type.
-class ConversionError : public Error {
+class R01_VISIBLE ConversionError : public Error {
 public:
     using Error::Error;
 };
 
 // A field name that the result does not have.
-class FieldNotFound : public Error {
+class R01_VISIBLE FieldNotFound : public Error {
 public:
     explicit FieldNotFound(const QString& fieldName);
 };
 
 // Ends the current command without any message; the UI handler guard swallows it.
-class Abort : public Error {
+class R01_VISIBLE Abort : public Error {
 public:
     Abort();
 };
