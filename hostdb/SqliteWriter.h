@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QVariantList>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace r01::hostdb {
+
+// The generator's direct access to a new stand-in database: the main file plus the
+// schema files attached to it, written in one transaction with prepared inserts.
+// Failures raise DatabaseError.
+class SqliteWriter {
+public:
+    explicit SqliteWriter(const QString& mainFile);
+    ~SqliteWriter();
+    SqliteWriter(const SqliteWriter&) = delete;
+    SqliteWriter& operator=(const SqliteWriter&) = delete;
+
+    void attach(const QString& file, const QString& schema);
+    void exec(const QString& sql);
+    // Inserts one row into "schema.table" (or a main-file table); values bind in column
+    // order: null, integers, doubles, text and byte arrays (as BLOB).
+    void insert(const QString& table, const QVariantList& values);
+
+private:
+    [[noreturn]] void fail(const QString& context) const;
+
+    sqlite3* m_db = nullptr;
+    QHash<QString, sqlite3_stmt*> m_inserts;
+};
+
+} // namespace r01::hostdb
