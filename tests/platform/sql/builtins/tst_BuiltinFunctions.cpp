@@ -91,6 +91,7 @@ private slots:
         row("substr start before the beginning", "ORA_SUBSTR('ABC',-4,2)", null);
         row("substr start past the end", "ORA_SUBSTR('ABC',4)", null);
         row("substr length below one", "ORA_SUBSTR('ABC',1,0)", null);
+        row("substr huge length keeps the rest", "ORA_SUBSTR('ABC',2,9223372036854775807)", text("BC"));
         row("substr fractional arguments truncate", "ORA_SUBSTR('ABCDEF',2.9,2.9)", text("BC"));
         row("substr counts characters, not bytes", "ORA_SUBSTR('ação',2,2)", text("çã"));
         row("substr counts a four-byte character once", "ORA_SUBSTR('😀xy',2,1)", text("x"));
