@@ -49,10 +49,11 @@ void oraToChar(sqlite3_context* context, int argc, sqlite3_value** argv)
     const QString value = text(context, argv[0]);
     if (!isNumber(argv[0]) && hasDateShape(value)) {
         const DateFormatModel::DateTime dt = DateFormatModel(kDateText).parse(value, QDate());
-        return resultText(context, DateFormatModel(text(context, argv[1])).format(dt.date, dt.time));
+        const DateFormatModel model(text(context, argv[1]));
+        return resultText(context, model.format(dt.date, dt.time));
     }
     number(context, argv[0]);
-    raise(1481, "invalid number format model");
+    raiseOracleError(1481, "invalid number format model");
 }
 
 // TO_DATE(s[, fmt]): NULL when s or fmt is NULL; otherwise DATE text, or an error

@@ -11,8 +11,8 @@ namespace {
 
 const QStringList& monthAbbreviations()
 {
-    static const QStringList names = QString::fromUtf8("JAN FEV MAR ABR MAI JUN JUL AGO SET OUT NOV DEZ")
-                                         .split(u' ');
+    static const QStringList names =
+        QString::fromUtf8("JAN FEV MAR ABR MAI JUN JUL AGO SET OUT NOV DEZ").split(u' ');
     return names;
 }
 
@@ -49,7 +49,7 @@ const QString kSeparators = QStringLiteral(" /-:.,;");
 void setOnce(std::optional<int>& field, int value)
 {
     if (field)
-        raise(1810, "format code appears twice");
+        raiseOracleError(1810, "format code appears twice");
     field = value;
 }
 
@@ -82,7 +82,8 @@ public:
             ++digits;
         }
         if (digits == 0)
-            raise(1858, "a non-numeric character was found where a numeric was expected");
+            raiseOracleError(1858,
+                             "a non-numeric character was found where a numeric was expected");
         return value;
     }
 
@@ -135,8 +136,9 @@ DateFormatModel::DateFormatModel(const QString& model)
         if (model[i] == u'"') {
             const qsizetype close = model.indexOf(u'"', i + 1);
             if (close < 0)
-                raise(1821, "date format not recognized");
-            m_elements.append({Kind::Literal, LetterCase::Upper, model.mid(i + 1, close - i - 1), true});
+                raiseOracleError(1821, "date format not recognized");
+            const QString literal = model.mid(i + 1, close - i - 1);
+            m_elements.append({Kind::Literal, LetterCase::Upper, literal, true});
             i = close + 1;
             continue;
         }
@@ -147,7 +149,8 @@ DateFormatModel::DateFormatModel(const QString& model)
         }
         bool found = false;
         for (const auto& keyword : keywords) {
-            if (QStringView(model).mid(i, keyword.name.size()).compare(keyword.name, Qt::CaseInsensitive) != 0)
+            const QStringView candidate = QStringView(model).mid(i, keyword.name.size());
+            if (candidate.compare(keyword.name, Qt::CaseInsensitive) != 0)
                 continue;
             const LetterCase letterCase = model[i].isLower() ? LetterCase::Lower
                 : model[i + 1].isLower()                     ? LetterCase::Capitalized
@@ -158,7 +161,7 @@ DateFormatModel::DateFormatModel(const QString& model)
             break;
         }
         if (!found)
-            raise(1821, "date format not recognized");
+            raiseOracleError(1821, "date format not recognized");
     }
 }
 
@@ -221,7 +224,7 @@ DateFormatModel::DateTime DateFormatModel::parse(const QString& text, QDate toda
             if (!e.quoted)
                 reader.skipPunctuation();
             else if (!reader.take(e.literal))
-                raise(1861, "literal does not match format string");
+                raiseOracleError(1861, "literal does not match format string");
             break;
         case Kind::FillMode: break;
         case Kind::Day: setOnce(day, reader.number(2)); break;
@@ -239,13 +242,13 @@ DateFormatModel::DateTime DateFormatModel::parse(const QString& text, QDate toda
             else if (reader.take(QStringLiteral("PM")) || reader.take(QStringLiteral("P.M.")))
                 setOnce(pm, 1);
             else
-                raise(1855, "AM/A.M. or PM/P.M. required");
+                raiseOracleError(1855, "AM/A.M. or PM/P.M. required");
             break;
         case Kind::MonthAbbreviation:
         case Kind::MonthName: {
             const int index = reader.name(monthNames(), monthAbbreviations());
             if (index < 0)
-                raise(1843, "not a valid month");
+                raiseOracleError(1843, "not a valid month");
             setOnce(month, index + 1);
             break;
         }
@@ -254,7 +257,7 @@ DateFormatModel::DateTime DateFormatModel::parse(const QString& text, QDate toda
             // The weekday is read but not checked against the date, as on Oracle.
             const int index = reader.name(dayNames(), dayAbbreviations());
             if (index < 0)
-                raise(1846, "not a valid day of the week");
+                raiseOracleError(1846, "not a valid day of the week");
             setOnce(weekday, index);
             break;
         }
@@ -262,31 +265,32 @@ DateFormatModel::DateTime DateFormatModel::parse(const QString& text, QDate toda
     }
     reader.skipBlanks();
     if (!reader.atEnd())
-        raise(1830, "date format picture ends before converting entire input string");
+        raiseOracleError(1830, "date format picture ends before converting entire input string");
 
     if (year4 && *year4 == 0)
-        raise(1841, "(full) year must be between -4713 and +9999, and not be 0");
-    const int y = year4 ? *year4 : year2 ? today.year() - today.year() % 100 + *year2 : today.year();
+        raiseOracleError(1841, "(full) year must be between -4713 and +9999, and not be 0");
+    const int century = today.year() - today.year() % 100;
+    const int y = year4 ? *year4 : year2 ? century + *year2 : today.year();
     const int m = month.value_or(today.month());
     if (m < 1 || m > 12)
-        raise(1843, "not a valid month");
+        raiseOracleError(1843, "not a valid month");
     const int d = day.value_or(1);
     if (d < 1 || d > 31)
-        raise(1847, "day of month must be between 1 and last day of month");
+        raiseOracleError(1847, "day of month must be between 1 and last day of month");
     const QDate date(y, m, d);
     if (!date.isValid())
-        raise(1839, "date not valid for month specified");
+        raiseOracleError(1839, "date not valid for month specified");
 
     if (hour24 && pm)
-        raise(1818, "'HH24' precludes use of meridian indicator");
+        raiseOracleError(1818, "'HH24' precludes use of meridian indicator");
     if (hour24 && *hour24 > 23)
-        raise(1850, "hour must be between 0 and 23");
+        raiseOracleError(1850, "hour must be between 0 and 23");
     if (hour12 && (*hour12 < 1 || *hour12 > 12))
-        raise(1849, "hour must be between 1 and 12");
+        raiseOracleError(1849, "hour must be between 1 and 12");
     if (minute.value_or(0) > 59)
-        raise(1851, "minutes must be between 0 and 59");
+        raiseOracleError(1851, "minutes must be between 0 and 59");
     if (second.value_or(0) > 59)
-        raise(1852, "seconds must be between 0 and 59");
+        raiseOracleError(1852, "seconds must be between 0 and 59");
     const int h = hour24 ? *hour24 : hour12 ? *hour12 % 12 + 12 * pm.value_or(0) : 0;
     return {date, QTime(h, minute.value_or(0), second.value_or(0))};
 }

@@ -91,8 +91,10 @@ private slots:
         row("substr start before the beginning", "ORA_SUBSTR('ABC',-4,2)", null);
         row("substr start past the end", "ORA_SUBSTR('ABC',4)", null);
         row("substr length below one", "ORA_SUBSTR('ABC',1,0)", null);
+        row("substr huge length keeps the rest", "ORA_SUBSTR('ABC',2,9223372036854775807)", text("BC"));
         row("substr fractional arguments truncate", "ORA_SUBSTR('ABCDEF',2.9,2.9)", text("BC"));
         row("substr counts characters, not bytes", "ORA_SUBSTR('ação',2,2)", text("çã"));
+        row("substr counts a four-byte character once", "ORA_SUBSTR('😀xy',2,1)", text("x"));
         row("substr of a number uses its text", "ORA_SUBSTR(0.25,1,2)", text(".2"));
         row("substr 0..200 keeps a 199 string", "length(ORA_SUBSTR(printf('%.199c','x'),0,200))", integer(199));
         row("substr 0..200 keeps a 200 string", "length(ORA_SUBSTR(printf('%.200c','x'),0,200))", integer(200));
