@@ -1,6 +1,7 @@
 #include "boundary/RotinasGlobais.h"
 
 #include "boundary/U_Global_Library.h"
+#include "platform/core/Error.h"
 #include "platform/data/Query.h"
 
 #include <QtEndian>

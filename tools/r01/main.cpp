@@ -40,8 +40,10 @@ int main(int argc, char* argv[])
     if (args.isEmpty())
         return usage();
     const QString name = args.takeFirst();
+    int code = -1;
     for (const Subcommand& s : kSubcommands)
         if (name == QLatin1String(s.name))
-            return s.run(args);
-    return usage();
+            code = s.run(args);
+    r01::ui::ApplicationHost::release();
+    return code == -1 ? usage() : code;
 }
