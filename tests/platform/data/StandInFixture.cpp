@@ -40,7 +40,11 @@ StandInFixture::StandInFixture() : m_catalogue(std::make_shared<Catalogue>())
     m_catalogue->addProcedure(QStringLiteral("APP.PKG.SET_VALUE"), [](ServerSession& s, const QVariantList& args) {
         s.setValue(args[0].toString(), args[1]);
     });
-    m_catalogue->setLoginCheck([](ServerSession&, const QString& name, const QString& secret) {
+    m_catalogue->setSessionStart(
+        [](ServerSession& s) { s.setValue(QStringLiteral("STARTED_AS"), s.userName()); });
+    m_catalogue->setLoginCheck([](ServerSession& s, const QString& name, const QString& secret) {
+        if (s.value(QStringLiteral("STARTED_AS")).toString() != name.toUpper())
+            throw DatabaseError(DatabaseError::Category::Internal, 0, QStringLiteral("session not started"));
         if (name.toUpper() != QLatin1String("SCOTT") || secret != password)
             throw DatabaseError(DatabaseError::Category::Authentication, 1017,
                                 QStringLiteral("ORA-01017: invalid username/password; logon denied"));

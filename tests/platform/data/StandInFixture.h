@@ -12,6 +12,7 @@
 //   APP.PKG.FAIL_ON(n, k)     n, but raises ORA-20001 when n = k
 //   APP.PKG.GET_VALUE(key)    the session value stored under key
 //   APP.PKG.SET_VALUE(k, v)   procedure storing a session value
+//   session start stores STARTED_AS = the session's user, which the login check requires;
 //   login SCOTT / tiger-secret, role APP_USER / rolesecret1 (stores ROLE).
 class StandInFixture {
 public:

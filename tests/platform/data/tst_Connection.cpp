@@ -138,12 +138,12 @@ void TestConnection::handlersRunAroundTheConnect()
     c.setAfterConnect([&](Connection& fired) {
         calls << QStringLiteral("after connected=%1").arg(fired.isConnected());
         Query q(fired);
-        q.sql() = QStringList{QStringLiteral("SELECT USER U FROM DUAL")};
+        q.sql() = QStringList{QStringLiteral("SELECT USER U, APP.PKG.GET_VALUE('STARTED_AS') S FROM DUAL")};
         q.open();
-        calls << q.fieldByName("U").asString();
+        calls << q.fieldByName("U").asString() + u'/' + q.fieldByName("S").asString();
     });
     c.open();
-    QCOMPARE(calls, (QStringList{"before connected=0", "after connected=1", "SCOTT"}));
+    QCOMPARE(calls, (QStringList{"before connected=0", "after connected=1", "SCOTT/SCOTT"}));
     QVERIFY(c.isConnected());
 
     c.open();

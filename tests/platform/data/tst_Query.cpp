@@ -185,7 +185,7 @@ void TestQuery::procedureCallWithBinds()
     Query q(*m_connection);
     q.sql() = QStringList{QStringLiteral("BEGIN APP.PKG.SET_VALUE(:key, :value); END;")};
     q.params().byName(QStringLiteral("KEY")).setAsString(QStringLiteral("COMPANY"));
-    q.params().byName(QStringLiteral("VALUE")).setAsFloat(7);
+    q.params().byName(QStringLiteral("VALUE")).setValue(QVariant(7));  // type follows the value
     q.execSql();
 
     q.sql() = QStringList{QStringLiteral("SELECT APP.PKG.GET_VALUE('COMPANY') C FROM DUAL")};
