@@ -43,15 +43,25 @@ ValueType firstKnown(const std::vector<ExprPtr>& exprs)
     return ValueType::Unknown;
 }
 
-// Oracle's heading for an unaliased expression: its text, upper-cased, without blanks.
+// Oracle's heading for an unaliased expression: its text upper-cased without blanks;
+// quoted parts ('text', "Name") are kept as written.
 QString expressionName(const QString& source)
 {
     QString name;
+    QChar quote;
     for (const QChar c : source) {
-        if (!c.isSpace())
+        if (!quote.isNull()) {
             name.append(c);
+            if (c == quote)
+                quote = QChar();
+        } else if (c == u'\'' || c == u'"') {
+            name.append(c);
+            quote = c;
+        } else if (!c.isSpace()) {
+            name.append(c.toUpper());
+        }
     }
-    return name.toUpper();
+    return name;
 }
 
 class RewriterImpl {
