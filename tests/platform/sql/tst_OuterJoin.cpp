@@ -40,6 +40,8 @@ private slots:
         QTest::newRow("subquery block joins its own tables only")
             << "select a.x from t a where exists (select 1 from u b, w c where b.id = c.id(+) and b.id = a.id)"
             << "SELECT A.X AS \"X\" FROM T A WHERE EXISTS (SELECT 1 AS \"1\" FROM U B LEFT JOIN W C ON B.ID = C.ID WHERE B.ID = A.ID)";
+        QTest::newRow("(+) with nothing to join to only filters")
+            << "select a.x from t a where a.k(+) = 1" << "SELECT A.X AS \"X\" FROM T A WHERE A.K = 1";
         QTest::newRow("(+) on a column compared with an expression of the other table")
             << "select 1 from t a, u b where b.id(+) = a.id + 1"
             << "SELECT 1 AS \"1\" FROM T A LEFT JOIN U B ON B.ID = A.ID + 1";
@@ -68,6 +70,7 @@ private slots:
         QTest::newRow("(+) mixed with ANSI joins")
             << "select 1 from t a join u b on a.id = b.id where a.k = b.k(+)" << 25156 << 58;
         QTest::newRow("(+) in the select list") << "select a.x(+) from t a, u b" << 30563 << 11;
+        QTest::newRow("(+) in GROUP BY") << "select 1 from t a, u b where a.id = b.id group by b.y(+)" << 30563 << 54;
         QTest::newRow("(+) in ORDER BY") << "select a.x from t a, u b where a.id = b.id order by b.y(+)" << 30563 << 56;
         QTest::newRow("unqualified (+) column with two tables") << "select 1 from t a, u b where id(+) = b.id" << 918 << 30;
     }

@@ -119,6 +119,59 @@ const char* const kReportQuery = R"(SELECT Y.EMPRESA, Y.CODIGO_EMPRESA, Y.LINHA_
                           TMP.PECUARISTA, TMP.PROPRIEDADE, TMP.CIDADE, TMP.GTA, TMP.CURRAL, TMP.PRIORIDADE, TMP.SIGLA,
                           TMP.QTDE_MOTIVO_NC, TMP.DATA_CHEGADA) X) Y)";
 
+// A reconstruction of the disqualification legend: IN and scalar subqueries, NOT over
+// a conjunction with EXISTS, UNION ALL of grouped branches, HAVING.
+const char* const kLegendQuery = R"(SELECT MOTIVO, DESCRICAO, SUM(QTDE) QTDE
+  FROM (SELECT M.SIGLA MOTIVO, M.DESCRICAO, COUNT(*) QTDE
+          FROM ORVEK_PEC.DIA D, ORVEK_PEC.HISTORICO_ANOMALIA_DIA HD, ORVEK_PEC.MOTIVO_DESCLASSIFICACAO M,
+               ORVEK_PEC.GTA G1
+         WHERE D.ID_GTA IN (SELECT DISTINCT G.ID_GTA
+                              FROM ORVEK_PEC.GTA G, ORVEK_PEC.RECEBIMENTO_GADO R, ORVEK_PEC.ITEM_RECEBIMENTO_GADO IR,
+                                   ORVEK_PEC.LOTE_ABATE_CURRAL LC, ORVEK_PEC.LOTE_ABATE L, ORVEK_PEC.ORDEM_COMPRA_GADO O
+                             WHERE R.ID_RECEBIMENTO_GADO = G.ID_RECEBIMENTO_GADO
+                               AND IR.ID_RECEBIMENTO_GADO = R.ID_RECEBIMENTO_GADO
+                               AND LC.ID_ITEM_RECEBIMENTO_GADO = IR.ID_ITEM_RECEBIMENTO_GADO
+                               AND L.ID_LOTE_ABATE = LC.ID_LOTE_ABATE
+                               AND O.ID_ORDEM_COMPRA_GADO = R.ID_ORDEM_COMPRA_GADO
+                               AND L.DATA = :DATA_ABATE
+                               AND O.ID_LINHA_PRODUCAO = :id_linha_producao)
+           AND d.desclassificado = 1
+           AND HD.ID_DIA = D.ID_DIA
+           AND M.SIGLA = HD.MOTIVO_DESCLASSIFICACAO
+           AND M.VISIB_CURRAL = 1
+           AND G1.ID_GTA = D.ID_GTA
+           AND NOT (G1.desclassificado = 1 AND G1.MOTIVO_DESCLASSIFICACAO = D.MOTIVO_DESCLASSIFICACAO
+                    AND EXISTS (SELECT 1 FROM ORVEK_PEC.MOTIVO_DESCLASSIFICACAO M2 WHERE M2.SIGLA = G1.MOTIVO_DESCLASSIFICACAO))
+         GROUP BY M.SIGLA, M.DESCRICAO
+        UNION ALL
+        SELECT M.SIGLA, M.DESCRICAO, SUM(S.CABECAS - S.REGISTROS)
+          FROM (SELECT G.ID_GTA,
+                       NVL(G.FAIXA1_M,0)+NVL(G.FAIXA2_M,0)+NVL(G.FAIXA1_F,0)+NVL(G.FAIXA2_F,0) CABECAS,
+                       (SELECT COUNT(*) FROM ORVEK_PEC.DIA D WHERE D.ID_GTA = G.ID_GTA) REGISTROS
+                  FROM ORVEK_PEC.GTA G, ORVEK_PEC.LOTE_ABATE L, ORVEK_PEC.ORDEM_COMPRA_GADO O
+                 WHERE L.ID_LOTE_ABATE = G.ID_LOTE_ABATE
+                   AND O.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO
+                   AND L.DATA = :DATA_ABATE
+                   AND O.ID_LINHA_PRODUCAO = :id_linha_producao
+                   AND g.desclassificado = 0) S, ORVEK_PEC.MOTIVO_DESCLASSIFICACAO M
+         WHERE M.SIGLA = 'SB' AND S.REGISTROS > 0 AND S.REGISTROS < S.CABECAS
+         GROUP BY M.SIGLA, M.DESCRICAO
+        UNION ALL
+        SELECT TO_CHAR(MS.ID_MOTIVO_ABATE_SANITARIO), MS.DESCRICAO, COUNT(*)
+          FROM ORVEK_PEC.ABATE_SANITARIO AB, ORVEK_PEC.LOTE_ABATE LA, ORVEK_PEC.REGISTRO_ABATE R,
+               ORVEK_PEC.DESTINO_ABATE DA, ORVEK_PEC.MOTIVO_ABATE_SANITARIO MS, ORVEK_PEC.ORDEM_COMPRA_GADO O
+         WHERE LA.ID_LOTE_ABATE = AB.ID_LOTE_ABATE
+           AND R.ID_LOTE_ABATE = LA.ID_LOTE_ABATE
+           AND DA.ID_DESTINO_ABATE = NVL(R.PROCEDENCIA_CURRAL, LA.ID_DESTINO_ABATE)
+           AND DA.CLASSIFICACAO_RASTREABILIDADE IS NOT NULL
+           AND MS.ID_MOTIVO_ABATE_SANITARIO = AB.ID_MOTIVO_ABATE_SANITARIO
+           AND O.ID_ORDEM_COMPRA_GADO = LA.ID_ORDEM_COMPRA_GADO
+           AND LA.DATA = :DATA_ABATE AND O.ID_LINHA_PRODUCAO = :id_linha_producao
+         GROUP BY MS.ID_MOTIVO_ABATE_SANITARIO, MS.DESCRICAO)
+ GROUP BY MOTIVO, DESCRICAO
+HAVING SUM(QTDE) > 0
+ ORDER BY MOTIVO)";
+
 } // namespace
 
 class tst_Translator : public QObject {
@@ -202,6 +255,11 @@ private slots:
         QTest::newRow("ANSI joins")
             << "select t.a from t join u on u.id = t.id inner join v on v.id = u.id left outer join w on w.id = v.id cross join x"
             << "SELECT T.A AS \"A\" FROM T JOIN U ON U.ID = T.ID JOIN V ON V.ID = U.ID LEFT JOIN W ON W.ID = V.ID CROSS JOIN X";
+        QTest::newRow("ORDER BY a select alias over a derived table")
+            << "select a n from (select a from t) order by n, a" << "SELECT A AS \"N\" FROM (SELECT A AS \"A\" FROM T) ORDER BY N NULLS LAST, A NULLS LAST";
+        QTest::newRow("quoted alias of a derived table referenced exactly")
+            << "select x.\"Data\" from (select sysdate \"Data\" from dual) x"
+            << "SELECT X.\"Data\" AS \"Data\" FROM (SELECT ORA_SYSDATE() AS \"Data\" FROM DUAL) X";
         QTest::newRow("derived table without alias, star stays star")
             << "select * from (select a, b x from t)" << "SELECT * FROM (SELECT A AS \"A\", B AS \"X\" FROM T)";
         QTest::newRow("quoted names kept, reserved words quoted")
@@ -253,6 +311,11 @@ private slots:
         QTest::newRow("call argument that is an expression") << "BEGIN a.b(1 + 2); END;" << 907 << 1 << 13;
         QTest::newRow("INSERT without VALUES") << "insert into t (a) (1)" << 926 << 1 << 19;
         QTest::newRow("lexer error keeps its place") << "select 'abc from dual" << 1756 << 1 << 8;
+        QTest::newRow("quoted name in another case than the derived column")
+            << "SELECT * FROM (\nselect descricao from t\n)\nWHERE UPPER(\"descricao\") LIKE :P" << 904 << 4 << 13;
+        QTest::newRow("qualified column the derived table lacks") << "select x.b from (select a from t) x" << 904 << 1 << 8;
+        QTest::newRow("ORDER BY a name neither selected nor in the derived table")
+            << "select a from (select a from t) order by \"a\"" << 904 << 1 << 42;
     }
     void errors()
     {
@@ -327,9 +390,9 @@ private slots:
                "FROM ORVEK_PEC.DESTINO_ABATE) WHERE ORA_LIKE(ORA_UPPER(DESCRICAO), :P) ORDER BY DESCRICAO NULLS LAST";
         QTest::newRow("multi-selection lookup with active-flag line after the markers")
             << "SELECT T.*  FROM (\nselect 0 sel, codigo, descricao, ativo from orvek_pec.motivo\n) T \n/* Clausula WHERE */\n"
-               "WHERE LOWER(\"descricao\") LIKE :P\n/* Clausula ORDER BY */\nAND ATIVO = 1"
+               "WHERE LOWER(\"DESCRICAO\") LIKE :P\n/* Clausula ORDER BY */\nAND ATIVO = 1"
             << "SELECT T.* FROM (SELECT 0 AS \"SEL\", CODIGO AS \"CODIGO\", DESCRICAO AS \"DESCRICAO\", ATIVO AS \"ATIVO\" "
-               "FROM ORVEK_PEC.MOTIVO) T WHERE ORA_LIKE(ORA_LOWER(\"descricao\"), :P) AND ATIVO = 1";
+               "FROM ORVEK_PEC.MOTIVO) T WHERE ORA_LIKE(ORA_LOWER(DESCRICAO), :P) AND ATIVO = 1";
     }
     void moduleStatements()
     {
@@ -376,6 +439,20 @@ private slots:
             "ORVEK_PEC.DIA D LEFT JOIN ORVEK_VEN.ENTIDADE A ON A.ID_ENTIDADE = O.ID_ENTIDADE_ACESSOR WHERE")));
         QVERIFY(t->sql.contains(QLatin1String("ROUND(ORA_DIV(MAX(Y.INDICE_SEQUENCIA) OVER (PARTITION BY Y.SEQUENCIA), 2))")));
         QVERIFY(t->sql.contains(QLatin1String("\"ORVEK_PEC.PKG_HISTORICO_ANOMALIA_DIA.RETORNA_PROXIMA_PROCEDENCIA\"(RECEBIMENTO.ID_GTA, 0, L.ID_LOTE_ABATE)")));
+    }
+
+    void legendQuery()
+    {
+        const auto t = Translator::translate(QString::fromUtf8(kLegendQuery));
+        QCOMPARE(t->bindNames, (QStringList{"DATA_ABATE", "ID_LINHA_PRODUCAO"}));
+        QCOMPARE(t->columns.size(), 3);
+        QCOMPARE(t->columns[0].name, QStringLiteral("MOTIVO"));
+        QCOMPARE(t->columns[2].name, QStringLiteral("QTDE"));
+        QCOMPARE(t->columns[2].type, ValueType::Number);
+        QVERIFY(t->sql.endsWith(QLatin1String(" GROUP BY MOTIVO, DESCRICAO HAVING SUM(QTDE) > 0 ORDER BY MOTIVO NULLS LAST")));
+        QVERIFY(t->sql.contains(QLatin1String(
+            "AND NOT (G1.DESCLASSIFICADO = 1 AND G1.MOTIVO_DESCLASSIFICACAO = D.MOTIVO_DESCLASSIFICACAO AND EXISTS (")));
+        QVERIFY(t->sql.contains(QLatin1String("(SELECT COUNT(*) AS \"COUNT(*)\" FROM ORVEK_PEC.DIA D WHERE D.ID_GTA = G.ID_GTA) AS \"REGISTROS\"")));
     }
 
     void columnTypes_data()
