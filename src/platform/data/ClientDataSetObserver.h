@@ -1,0 +1,19 @@
+#pragma once
+
+namespace r01::data {
+
+class ClientDataSet;
+
+// What a view over a client dataset hears. Reset brackets an open, close or resort;
+// the dataset's own destruction is announced so the observer lets go of it.
+class ClientDataSetObserver {
+public:
+    virtual ~ClientDataSetObserver() = default;
+    virtual void aboutToReset(ClientDataSet&) {}
+    virtual void reset(ClientDataSet&) {}
+    virtual void recordMoved(ClientDataSet&) {}
+    virtual void recordChanged(ClientDataSet&, int /*index*/) {}
+    virtual void destroyed(ClientDataSet&) {}
+};
+
+} // namespace r01::data

@@ -1,0 +1,321 @@
+#include "platform/data/EmbeddedSession.h"
+
+#include "platform/data/EmbeddedCursor.h"
+#include "platform/data/SqliteError.h"
+#include "platform/data/SqliteValue.h"
+#include "platform/sql/OracleBuiltins.h"
+#include "platform/sql/Translator.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+#include <sqlite3.h>
+
+namespace r01::data {
+
+namespace {
+
+using Category = DatabaseError::Category;
+
+QString directoryOf(const QString& database)
+{
+    if (database.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
+        return QUrl(database).toLocalFile();
+    return database;
+}
+
+QString quotedIdentifier(const QString& name)
+{
+    return u'"' + QString(name).replace(u'"', QLatin1String("\"\"")) + u'"';
+}
+
+// A statement that ran no rows: what Modify, Call and SET ROLE give back.
+class NoRows final : public DriverCursor {
+public:
+    const QList<SourceColumn>& columns() const override { return m_columns; }
+    bool fetch(QVariantList&) override { return false; }
+
+private:
+    QList<SourceColumn> m_columns;
+};
+
+DatabaseError unsetBind(const QString& name, const QString& statement)
+{
+    return DatabaseError(Category::Data, 1008,
+                         QStringLiteral("ORA-01008: not all variables bound: :%1 has no value").arg(name), statement);
+}
+
+} // namespace
+
+bool EmbeddedSession::handles(const QString& database)
+{
+    if (database.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
+        return true;
+    return !database.isEmpty() && QFileInfo(database).isDir();
+}
+
+EmbeddedSession::EmbeddedSession(const QString& database, const QString& user, const QString& password,
+                                 std::shared_ptr<const Catalogue> catalogue)
+    : m_directory(directoryOf(database)),
+      m_catalogue(catalogue ? std::move(catalogue) : std::make_shared<const Catalogue>())
+{
+    try {
+        open(user, password);
+    } catch (...) {
+        closeDatabase();
+        throw;
+    }
+}
+
+EmbeddedSession::~EmbeddedSession()
+{
+    closeDatabase();
+}
+
+void EmbeddedSession::closeDatabase()
+{
+    for (const auto& statements : std::as_const(m_idleStatements)) {
+        for (sqlite3_stmt* statement : statements)
+            sqlite3_finalize(statement);
+    }
+    m_idleStatements.clear();
+    // Version 2 defers the close if a statement is still out; nothing may be left open here.
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+}
+
+void EmbeddedSession::open(const QString& user, const QString& password)
+{
+    const QString nativeDir = QDir::toNativeSeparators(m_directory);
+    if (m_directory.isEmpty() || !QFileInfo(m_directory).isDir())
+        throw DatabaseError(Category::Connection, SQLITE_CANTOPEN,
+                            QStringLiteral("Database directory '%1' does not exist").arg(nativeDir));
+
+    const QByteArray serverFile = QFile::encodeName(QDir(m_directory).filePath(QStringLiteral("server.db")));
+    int rc = sqlite3_open_v2(serverFile.constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString reason = QString::fromUtf8(sqlite3_errstr(rc));
+        throw DatabaseError(Category::Connection, rc,
+                            QStringLiteral("Cannot open the database in '%1': server.db: %2").arg(nativeDir, reason));
+    }
+    sqlite3_extended_result_codes(m_db, 0);
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+
+    for (const QString& schema : m_catalogue->schemas()) {
+        const QString file = QDir(m_directory).filePath(schema + QStringLiteral(".db"));
+        if (!QFileInfo(file).isFile())
+            throw DatabaseError(Category::Connection, SQLITE_CANTOPEN,
+                                QStringLiteral("Cannot open the database in '%1': schema file %2.db is missing")
+                                    .arg(nativeDir, schema));
+        exec(QStringLiteral("ATTACH DATABASE ? AS ") + quotedIdentifier(schema), {file});
+    }
+
+    rc = sql::registerOracleBuiltins(m_db, &m_context);
+    if (rc != SQLITE_OK)
+        raise(rc, QStringLiteral("registering the Oracle built-ins"));
+    registerFunctions();
+    exec(QStringLiteral("CREATE TEMP TABLE DUAL(DUMMY TEXT)"));
+    exec(QStringLiteral("INSERT INTO temp.DUAL(DUMMY) VALUES ('X')"));
+
+    m_context.user = user.toUpper();
+    if (m_catalogue->sessionStart())
+        m_catalogue->sessionStart()(*this);
+    if (m_catalogue->loginCheck())
+        m_catalogue->loginCheck()(*this, user, password);
+}
+
+void EmbeddedSession::registerFunctions()
+{
+    for (const Catalogue::FunctionEntry& entry : m_catalogue->functions()) {
+        m_functionBindings.push_back(std::make_unique<FunctionBinding>(FunctionBinding{this, &entry}));
+        void* binding = m_functionBindings.back().get();
+        const QByteArray name = entry.name.toUtf8();
+        // One registration per accepted argument count, so a wrong count fails at prepare.
+        const bool fixedRange = entry.maxArgs >= entry.minArgs && entry.minArgs >= 0;
+        const int first = fixedRange ? entry.minArgs : -1;
+        const int last = fixedRange ? entry.maxArgs : -1;
+        for (int argc = first; argc <= last; ++argc) {
+            const int rc = sqlite3_create_function_v2(m_db, name.constData(), argc, SQLITE_UTF8, binding,
+                                                      &EmbeddedSession::callFunction, nullptr, nullptr, nullptr);
+            if (rc != SQLITE_OK)
+                raise(rc, QStringLiteral("registering function %1").arg(entry.name));
+        }
+    }
+}
+
+void EmbeddedSession::callFunction(sqlite3_context* context, int argc, sqlite3_value** argv)
+{
+    auto* binding = static_cast<FunctionBinding*>(sqlite3_user_data(context));
+    QVariantList args;
+    args.reserve(argc);
+    for (int i = 0; i < argc; ++i)
+        args.append(sqlite::argumentValue(argv[i]));
+    // No exception may cross SQLite's C frames: keep it and rethrow it from the statement.
+    try {
+        sqlite::setResult(context, binding->entry->body(*binding->session, args));
+    } catch (const std::exception& e) {
+        binding->session->m_pendingError = std::current_exception();
+        sqlite3_result_error(context, e.what(), -1);
+    } catch (...) {
+        binding->session->m_pendingError = std::current_exception();
+        sqlite3_result_error(context, "server function failed", -1);
+    }
+}
+
+void EmbeddedSession::raise(int resultCode, const QString& context)
+{
+    if (m_pendingError) {
+        std::exception_ptr pending = std::exchange(m_pendingError, nullptr);
+        std::rethrow_exception(pending);
+    }
+    throw sqlite::error(m_db, resultCode, context);
+}
+
+sqlite3_stmt* EmbeddedSession::takeStatement(const QString& sqliteSql, const QString& context)
+{
+    auto it = m_idleStatements.find(sqliteSql);
+    if (it != m_idleStatements.end() && !it->isEmpty())
+        return it->takeLast();
+    const QByteArray utf8 = sqliteSql.toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    const int rc = sqlite3_prepare_v3(m_db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT,
+                                      &statement, nullptr);
+    if (rc != SQLITE_OK)
+        raise(rc, context);
+    return statement;
+}
+
+void EmbeddedSession::returnStatement(const QString& sqliteSql, sqlite3_stmt* statement)
+{
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    m_idleStatements[sqliteSql].append(statement);
+}
+
+void EmbeddedSession::runPositional(const QString& sqliteSql, const QVariantList& args, QList<QVariantList>* rows)
+{
+    sqlite3_stmt* statement = takeStatement(sqliteSql, sqliteSql);
+    struct Lend {
+        EmbeddedSession* session;
+        const QString& sql;
+        sqlite3_stmt* statement;
+        ~Lend() { session->returnStatement(sql, statement); }
+    } lend{this, sqliteSql, statement};
+
+    for (int i = 0; i < args.size(); ++i) {
+        const int rc = sqlite::bind(statement, i + 1, args[i]);
+        if (rc != SQLITE_OK)
+            raise(rc, sqliteSql);
+    }
+    const int columns = sqlite3_column_count(statement);
+    for (;;) {
+        const int rc = sqlite3_step(statement);
+        if (rc == SQLITE_DONE)
+            return;
+        if (rc != SQLITE_ROW)
+            raise(rc, sqliteSql);
+        if (rows) {
+            QVariantList row;
+            row.reserve(columns);
+            for (int c = 0; c < columns; ++c)
+                row.append(sqlite::columnValue(statement, c));
+            rows->append(row);
+        }
+    }
+}
+
+QList<QVariantList> EmbeddedSession::select(const QString& sqliteSql, const QVariantList& args)
+{
+    QList<QVariantList> rows;
+    runPositional(sqliteSql, args, &rows);
+    return rows;
+}
+
+void EmbeddedSession::exec(const QString& sqliteSql, const QVariantList& args)
+{
+    runPositional(sqliteSql, args, nullptr);
+}
+
+void EmbeddedSession::bindNamed(sqlite3_stmt* statement, const BindValues& binds, const QString& context)
+{
+    const int count = sqlite3_bind_parameter_count(statement);
+    for (int i = 1; i <= count; ++i) {
+        const char* rawName = sqlite3_bind_parameter_name(statement, i);
+        const QString name = rawName ? QString::fromUtf8(rawName + 1).toUpper() : QString();
+        const auto it = binds.constFind(name);
+        if (it == binds.constEnd())
+            throw unsetBind(name, context);
+        const int rc = sqlite::bind(statement, i, it.value());
+        if (rc != SQLITE_OK)
+            raise(rc, context);
+    }
+}
+
+std::unique_ptr<DriverCursor> EmbeddedSession::execute(const QString& statement, const BindValues& binds)
+{
+    m_context.beginStatement();
+    m_pendingError = nullptr;
+    const std::shared_ptr<const sql::Translation> translation = sql::Translator::translate(statement);
+
+    switch (translation->kind) {
+    case sql::Translation::Kind::Call:
+        runCalls(*translation, binds, statement);
+        return std::make_unique<NoRows>();
+    case sql::Translation::Kind::SetRole:
+        setRole(*translation);
+        return std::make_unique<NoRows>();
+    case sql::Translation::Kind::Select:
+    case sql::Translation::Kind::Modify:
+        break;
+    }
+
+    sqlite3_stmt* prepared = takeStatement(translation->sql, statement);
+    try {
+        bindNamed(prepared, binds, statement);
+    } catch (...) {
+        returnStatement(translation->sql, prepared);
+        throw;
+    }
+    auto cursor = std::make_unique<EmbeddedCursor>(*this, prepared, translation->sql, statement, *translation, binds);
+    if (translation->kind == sql::Translation::Kind::Modify)
+        return std::make_unique<NoRows>();
+    return cursor;
+}
+
+void EmbeddedSession::runCalls(const sql::Translation& translation, const BindValues& binds, const QString& statement)
+{
+    for (const sql::ProcedureCall& call : translation.calls) {
+        const Catalogue::Procedure* procedure = m_catalogue->procedure(call.name);
+        if (!procedure)
+            throw DatabaseError(Category::UnknownObject, 6550,
+                                QStringLiteral("ORA-06550: PLS-00201: identifier '%1' must be declared").arg(call.name),
+                                statement);
+        QVariantList args;
+        for (const sql::CallArgument& argument : call.arguments) {
+            if (argument.kind == sql::CallArgument::Kind::Literal) {
+                args.append(argument.value);
+                continue;
+            }
+            const auto it = binds.constFind(argument.bindName);
+            if (it == binds.constEnd())
+                throw unsetBind(argument.bindName, statement);
+            const bool emptyText = it->typeId() == QMetaType::QString && it->toString().isEmpty();
+            args.append(emptyText ? QVariant() : it.value());
+        }
+        (*procedure)(*this, args);
+    }
+}
+
+void EmbeddedSession::setRole(const sql::Translation& translation)
+{
+    if (!m_catalogue->roleCheck())
+        throw DatabaseError(Category::Authentication, 1924,
+                            QStringLiteral("ORA-01924: role '%1' not granted or does not exist").arg(translation.role),
+                            QStringLiteral("SET ROLE %1 IDENTIFIED BY ********").arg(translation.role));
+    m_catalogue->roleCheck()(*this, translation.role, translation.password);
+}
+
+} // namespace r01::data

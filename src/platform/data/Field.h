@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/data/FieldType.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace r01::data {
+
+class DataSet;
+
+// One column of a dataset, read on the dataset's current record. Values are null, a
+// double, an int or qlonglong, a QDateTime, a QString or a QByteArray by dataType().
+class Field {
+public:
+    Field(DataSet& owner, int index, QString name, FieldType type);
+
+    QString name() const { return m_name; }
+    FieldType dataType() const { return m_type; }
+    int index() const { return m_index; }
+
+    // Null when there is no current record.
+    QVariant value() const;
+    bool isNull() const { return value().isNull(); }
+    // Null reads as '' or 0. Text that is no number (or date) raises ConversionError.
+    QString asString() const { return displayText(value(), m_type); }
+    double asFloat() const;
+    int asInteger() const;
+    // Day-based date-time (days since 1899-12-30).
+    double asDateTime() const;
+    QByteArray asBytes() const;
+
+    // Changes the current record's value; the dataset must be in edit mode.
+    void setValue(const QVariant& value);
+
+    // The text a value of this type shows: numbers in their shortest form with the
+    // default locale's decimal point, dates as dd/MM/yyyy plus the time when there is one.
+    static QString displayText(const QVariant& value, FieldType type);
+
+private:
+    DataSet& m_owner;
+    int m_index;
+    QString m_name;
+    FieldType m_type;
+};
+
+} // namespace r01::data

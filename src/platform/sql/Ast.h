@@ -1,0 +1,155 @@
+#pragma once
+
+#include "platform/sql/Translation.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+// The parsed statement. Names are stored folded (unquoted upper-cased, quoted as
+// written); the rewrite passes change the tree in place before it is printed.
+namespace r01::sql::ast {
+
+struct Position {
+    int line = 0;
+    int column = 0;
+};
+
+struct Expr;
+struct Query;
+using ExprPtr = std::shared_ptr<Expr>;
+using QueryPtr = std::shared_ptr<Query>;
+
+struct OrderItem {
+    enum class Direction { Default, Asc, Desc };
+    enum class Nulls { Default, First, Last };
+    ExprPtr expr;
+    Direction direction = Direction::Default;
+    Nulls nulls = Nulls::Default;
+};
+
+struct Window {
+    std::vector<ExprPtr> partitionBy;
+    std::vector<OrderItem> orderBy;
+};
+
+struct Expr {
+    enum class Kind {
+        Number,    // text as written
+        String,    // text: the value
+        Null,
+        Bind,      // text: upper-case name
+        Column,    // parts: [schema.][table.]column; outerJoin for a (+) column
+        Function,  // parts: the name as written; text: the SQLite name once resolved
+        Unary,     // text: "-", "+" or "NOT"; args[0]
+        Binary,    // text: the operator; args[0], args[1]
+        Case,      // operand (simple CASE) or null; whens/thens; elseExpr
+        Subquery,  // query
+        Exists,    // query; negated
+        InList,    // args[0] IN (args[1..]); negated
+        InQuery,   // args[0] IN (query); negated
+        Between,   // args[0] BETWEEN args[1] AND args[2]; negated
+        Like,      // args: value, pattern[, escape]; negated
+        IsNull,    // args[0]; negated
+        Cast,      // CAST(args[0] AS text)
+    };
+    Kind kind = Kind::Null;
+    Position pos;
+    QString text;
+    QStringList parts;
+    std::vector<ExprPtr> args;
+    QueryPtr query;
+    bool negated = false;
+    // Function
+    bool resolved = false;      // text holds the printed SQLite name
+    bool star = false;          // COUNT(*)
+    bool distinct = false;      // COUNT(DISTINCT x)
+    std::shared_ptr<Window> window;
+    // Column
+    bool outerJoin = false;
+    Position outerJoinPos;
+    // Case
+    ExprPtr operand;
+    std::vector<ExprPtr> whens;
+    std::vector<ExprPtr> thens;
+    ExprPtr elseExpr;
+    // Set by the rewriter: what the expression yields, and the bind it echoes as is.
+    ValueType type = ValueType::Unknown;
+    QString bindName;
+};
+
+struct SelectItem {
+    ExprPtr expr;               // null for * and t.*
+    QStringList starQualifier;  // t.* -> ["T"]; empty for a bare *
+    bool star = false;
+    QString alias;              // empty when none
+    QString sourceText;         // the item as written, for Oracle's default column name
+    Position pos;
+    QString name;               // Oracle's column name, set by the rewriter
+};
+
+struct TableRef {
+    enum class Kind { Table, Derived };
+    Kind kind = Kind::Table;
+    QStringList name;  // [schema.]table
+    QueryPtr query;    // Derived
+    QString alias;
+    Position pos;
+    // The name that qualifies its columns: the alias, else the table's own name.
+    QString qualifier() const { return !alias.isEmpty() ? alias : (name.isEmpty() ? QString() : name.last()); }
+};
+using TableRefPtr = std::shared_ptr<TableRef>;
+
+struct FromEntry {
+    enum class Join { Comma, Inner, Left, Right, Full, Cross };
+    TableRefPtr table;
+    Join join = Join::Comma;  // how it joins the entries before it (ignored for the first)
+    ExprPtr on;
+    Position pos;
+};
+
+struct QueryBlock {
+    bool distinct = false;
+    std::vector<SelectItem> items;
+    std::vector<FromEntry> from;
+    ExprPtr where;
+    std::vector<ExprPtr> groupBy;
+    ExprPtr having;
+};
+using QueryBlockPtr = std::shared_ptr<QueryBlock>;
+
+struct Query {
+    QueryBlockPtr block;  // a single SELECT, or null for a set operation
+    QString setOp;        // "UNION", "UNION ALL", "EXCEPT", "INTERSECT"
+    QueryPtr left;
+    QueryPtr right;
+    bool parenthesized = false;
+    std::vector<OrderItem> orderBy;
+    // Filled by the rewriter: the result columns, when every one is known.
+    QList<ResultColumn> columns;
+    bool columnsKnown = false;
+};
+
+struct Assignment {
+    QStringList column;
+    ExprPtr value;
+};
+
+struct Statement {
+    enum class Kind { Select, Insert, Update, Delete, Call, SetRole };
+    Kind kind = Kind::Select;
+    QueryPtr query;                 // Select; Insert ... SELECT
+    QStringList table;              // Insert / Update / Delete
+    QString alias;                  // Update / Delete
+    QList<QStringList> columns;     // Insert
+    std::vector<ExprPtr> values;    // Insert ... VALUES
+    std::vector<Assignment> sets;   // Update
+    ExprPtr where;                  // Update / Delete
+    QList<ProcedureCall> calls;     // Call
+    QString role;                   // SetRole
+    QString password;               // SetRole
+    QStringList bindNames;          // distinct, upper case, in order of first use
+};
+
+} // namespace r01::sql::ast

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/sql/Token.h"
+
+#include <QList>
+
+namespace r01::sql {
+
+// Splits statement text into tokens, skipping blanks and comments (marker comments
+// included). Raises TranslationFault for unterminated strings, quoted names, comments
+// and characters the dialect does not know.
+class Lexer {
+public:
+    static QList<Token> tokenize(const QString& text);
+};
+
+} // namespace r01::sql

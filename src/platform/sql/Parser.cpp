@@ -1,0 +1,748 @@
+#include "platform/sql/Parser.h"
+
+#include "platform/sql/Lexer.h"
+#include "platform/sql/TranslationFault.h"
+
+#include <QSet>
+
+namespace r01::sql {
+
+using namespace ast;
+
+namespace {
+
+// Words that end an expression or a name list, so they can never be taken as an alias.
+bool isReserved(const Token& t)
+{
+    static const QSet<QString> words = {
+        QStringLiteral("SELECT"), QStringLiteral("FROM"), QStringLiteral("WHERE"), QStringLiteral("GROUP"),
+        QStringLiteral("BY"), QStringLiteral("HAVING"), QStringLiteral("ORDER"), QStringLiteral("UNION"),
+        QStringLiteral("ALL"), QStringLiteral("MINUS"), QStringLiteral("INTERSECT"), QStringLiteral("AND"),
+        QStringLiteral("OR"), QStringLiteral("NOT"), QStringLiteral("IN"), QStringLiteral("IS"),
+        QStringLiteral("NULL"), QStringLiteral("LIKE"), QStringLiteral("BETWEEN"), QStringLiteral("EXISTS"),
+        QStringLiteral("CASE"), QStringLiteral("WHEN"), QStringLiteral("THEN"), QStringLiteral("ELSE"),
+        QStringLiteral("END"), QStringLiteral("AS"), QStringLiteral("ON"), QStringLiteral("JOIN"),
+        QStringLiteral("LEFT"), QStringLiteral("RIGHT"), QStringLiteral("FULL"), QStringLiteral("INNER"),
+        QStringLiteral("OUTER"), QStringLiteral("CROSS"), QStringLiteral("DISTINCT"), QStringLiteral("UNIQUE"),
+        QStringLiteral("INTO"), QStringLiteral("VALUES"), QStringLiteral("SET"), QStringLiteral("ASC"),
+        QStringLiteral("DESC"), QStringLiteral("CONNECT"), QStringLiteral("START"), QStringLiteral("PRIOR"),
+        QStringLiteral("ESCAPE"), QStringLiteral("WITH"), QStringLiteral("INSERT"), QStringLiteral("UPDATE"),
+        QStringLiteral("DELETE"), QStringLiteral("USING"), QStringLiteral("NATURAL"), QStringLiteral("FOR"),
+    };
+    return t.kind == Token::Kind::Identifier && !t.quoted && words.contains(t.text);
+}
+
+class ParserImpl {
+public:
+    explicit ParserImpl(const QString& text) : m_text(text), m_tokens(Lexer::tokenize(text)) {}
+
+    Statement parseStatement()
+    {
+        Statement s;
+        for (const Token& t : m_tokens) {
+            if (t.kind == Token::Kind::Bind && !s.bindNames.contains(t.text))
+                s.bindNames.append(t.text);
+        }
+        const Token& t = peek();
+        if (t.isWord("SELECT") || t.isSymbol("(")) {
+            s.kind = Statement::Kind::Select;
+            s.query = parseQuery();
+        } else if (t.isWord("INSERT")) {
+            parseInsert(s);
+        } else if (t.isWord("UPDATE")) {
+            parseUpdate(s);
+        } else if (t.isWord("DELETE")) {
+            parseDelete(s);
+        } else if (t.isWord("BEGIN")) {
+            parseCallBlock(s);
+        } else if (t.isWord("SET")) {
+            parseSetRole(s);
+        } else {
+            fail(900, QStringLiteral("invalid SQL statement"), t);
+        }
+        if (peek().isSymbol(";"))
+            fail(911, QStringLiteral("invalid character"), peek());
+        if (peek().kind != Token::Kind::End)
+            fail(933, QStringLiteral("SQL command not properly ended"), peek());
+        return s;
+    }
+
+private:
+    // ---- token helpers -------------------------------------------------------------
+    const Token& peek(int ahead = 0) const
+    {
+        const int i = std::min<int>(m_index + ahead, int(m_tokens.size()) - 1);
+        return m_tokens.at(i);
+    }
+    const Token& next()
+    {
+        const Token& t = peek();
+        if (m_index < m_tokens.size() - 1)
+            ++m_index;
+        return t;
+    }
+    bool acceptWord(const char* word)
+    {
+        if (!peek().isWord(word))
+            return false;
+        next();
+        return true;
+    }
+    bool acceptSymbol(const char* symbol)
+    {
+        if (!peek().isSymbol(symbol))
+            return false;
+        next();
+        return true;
+    }
+    void expectWord(const char* word, int code, const QString& description)
+    {
+        if (!acceptWord(word))
+            fail(code, description, peek());
+    }
+    void expectSymbol(const char* symbol, int code, const QString& description)
+    {
+        if (!acceptSymbol(symbol))
+            fail(code, description, peek());
+    }
+    void expectClose() { expectSymbol(")", 907, QStringLiteral("missing right parenthesis")); }
+    void expectBy() { expectWord("BY", 924, QStringLiteral("missing BY keyword")); }
+
+    [[noreturn]] static void fail(int code, const QString& description, const Token& at)
+    {
+        throw TranslationFault{code, description, at.line, at.column};
+    }
+    static Position positionOf(const Token& t) { return {t.line, t.column}; }
+    int consumedEnd() const
+    {
+        const Token& last = m_tokens.at(std::max<int>(m_index - 1, 0));
+        return last.offset + last.length;
+    }
+    bool atQueryStart(int ahead = 0) const
+    {
+        int i = ahead;
+        while (peek(i).isSymbol("("))
+            ++i;
+        return peek(i).isWord("SELECT");
+    }
+    bool atName() const
+    {
+        return peek().kind == Token::Kind::Identifier && !isReserved(peek());
+    }
+    QString parseName(int code, const QString& description)
+    {
+        if (!atName())
+            fail(code, description, peek());
+        return next().text;
+    }
+    QStringList parseDottedName(int code, const QString& description)
+    {
+        QStringList parts{parseName(code, description)};
+        while (peek().isSymbol(".") && peek(1).kind == Token::Kind::Identifier) {
+            next();
+            parts.append(next().text);
+        }
+        return parts;
+    }
+    QString parseOptionalAlias()
+    {
+        if (peek().kind == Token::Kind::Identifier && (peek().quoted || !isReserved(peek())))
+            return next().text;
+        return {};
+    }
+
+    // ---- queries -------------------------------------------------------------------
+    QueryPtr parseQuery()
+    {
+        QueryPtr q = parseSetOperand();
+        for (;;) {
+            QString op;
+            if (acceptWord("UNION"))
+                op = acceptWord("ALL") ? QStringLiteral("UNION ALL") : QStringLiteral("UNION");
+            else if (acceptWord("MINUS"))
+                op = QStringLiteral("EXCEPT");
+            else if (acceptWord("INTERSECT"))
+                op = QStringLiteral("INTERSECT");
+            else
+                break;
+            auto compound = std::make_shared<Query>();
+            compound->setOp = op;
+            compound->left = q;
+            compound->right = parseSetOperand();
+            q = compound;
+        }
+        if (peek().isWord("ORDER")) {
+            if (!q->orderBy.empty())
+                fail(933, QStringLiteral("SQL command not properly ended"), peek());
+            next();
+            expectBy();
+            q->orderBy = parseOrderItems();
+        }
+        return q;
+    }
+
+    QueryPtr parseSetOperand()
+    {
+        if (acceptSymbol("(")) {
+            QueryPtr q = parseQuery();
+            expectClose();
+            q->parenthesized = true;
+            return q;
+        }
+        expectWord("SELECT", 928, QStringLiteral("missing SELECT keyword"));
+        auto q = std::make_shared<Query>();
+        q->block = parseBlock();
+        return q;
+    }
+
+    QueryBlockPtr parseBlock()
+    {
+        auto b = std::make_shared<QueryBlock>();
+        if (acceptWord("DISTINCT") || acceptWord("UNIQUE"))
+            b->distinct = true;
+        else
+            acceptWord("ALL");
+        do {
+            b->items.push_back(parseSelectItem());
+        } while (acceptSymbol(","));
+        expectWord("FROM", 923, QStringLiteral("FROM keyword not found where expected"));
+        parseFrom(*b);
+        if (acceptWord("WHERE"))
+            b->where = parseExpr();
+        if (acceptWord("GROUP")) {
+            expectBy();
+            do {
+                b->groupBy.push_back(parseExpr());
+            } while (acceptSymbol(","));
+        }
+        if (acceptWord("HAVING"))
+            b->having = parseExpr();
+        return b;
+    }
+
+    SelectItem parseSelectItem()
+    {
+        SelectItem item;
+        const Token& start = peek();
+        item.pos = positionOf(start);
+        if (acceptSymbol("*")) {
+            item.star = true;
+            return item;
+        }
+        if (peek().kind == Token::Kind::Identifier) {
+            int i = 0;
+            QStringList qualifier;
+            while (peek(i).kind == Token::Kind::Identifier && peek(i + 1).isSymbol(".")) {
+                qualifier.append(peek(i).text);
+                i += 2;
+            }
+            if (!qualifier.isEmpty() && peek(i).isSymbol("*")) {
+                for (int k = 0; k <= i; ++k)
+                    next();
+                item.star = true;
+                item.starQualifier = qualifier;
+                return item;
+            }
+        }
+        item.expr = parseExpr();
+        item.sourceText = m_text.mid(start.offset, consumedEnd() - start.offset);
+        if (acceptWord("AS")) {
+            if (peek().kind != Token::Kind::Identifier)
+                fail(923, QStringLiteral("FROM keyword not found where expected"), peek());
+            item.alias = next().text;
+        } else {
+            item.alias = parseOptionalAlias();
+        }
+        return item;
+    }
+
+    void parseFrom(QueryBlock& b)
+    {
+        FromEntry first;
+        first.pos = positionOf(peek());
+        first.table = parseTableRef();
+        b.from.push_back(first);
+        for (;;) {
+            FromEntry entry;
+            entry.pos = positionOf(peek());
+            if (acceptSymbol(",")) {
+                entry.join = FromEntry::Join::Comma;
+            } else if (acceptWord("JOIN")) {
+                entry.join = FromEntry::Join::Inner;
+            } else if (acceptWord("INNER")) {
+                expectWord("JOIN", 905, QStringLiteral("missing keyword"));
+                entry.join = FromEntry::Join::Inner;
+            } else if (peek().isWord("LEFT") || peek().isWord("RIGHT") || peek().isWord("FULL")) {
+                const QString side = next().text;
+                acceptWord("OUTER");
+                expectWord("JOIN", 905, QStringLiteral("missing keyword"));
+                entry.join = side == u"LEFT" ? FromEntry::Join::Left
+                           : side == u"RIGHT" ? FromEntry::Join::Right
+                                              : FromEntry::Join::Full;
+            } else if (acceptWord("CROSS")) {
+                expectWord("JOIN", 905, QStringLiteral("missing keyword"));
+                entry.join = FromEntry::Join::Cross;
+            } else {
+                return;
+            }
+            entry.table = parseTableRef();
+            if (entry.join != FromEntry::Join::Comma && entry.join != FromEntry::Join::Cross) {
+                expectWord("ON", 905, QStringLiteral("missing keyword"));
+                entry.on = parseExpr();
+            }
+            b.from.push_back(entry);
+        }
+    }
+
+    TableRefPtr parseTableRef()
+    {
+        auto t = std::make_shared<TableRef>();
+        t->pos = positionOf(peek());
+        if (acceptSymbol("(")) {
+            t->kind = TableRef::Kind::Derived;
+            t->query = parseQuery();
+            expectClose();
+        } else {
+            t->name = parseDottedName(903, QStringLiteral("invalid table name"));
+            if (t->name.size() > 2)
+                fail(933, QStringLiteral("SQL command not properly ended"), peek());
+        }
+        // Oracle takes no AS before a table alias.
+        if (peek().isWord("AS"))
+            fail(933, QStringLiteral("SQL command not properly ended"), peek());
+        t->alias = parseOptionalAlias();
+        return t;
+    }
+
+    std::vector<OrderItem> parseOrderItems()
+    {
+        std::vector<OrderItem> items;
+        do {
+            OrderItem item;
+            item.expr = parseExpr();
+            if (acceptWord("ASC"))
+                item.direction = OrderItem::Direction::Asc;
+            else if (acceptWord("DESC"))
+                item.direction = OrderItem::Direction::Desc;
+            if (acceptWord("NULLS")) {
+                if (acceptWord("FIRST"))
+                    item.nulls = OrderItem::Nulls::First;
+                else if (acceptWord("LAST"))
+                    item.nulls = OrderItem::Nulls::Last;
+                else
+                    fail(905, QStringLiteral("missing keyword"), peek());
+            }
+            items.push_back(item);
+        } while (acceptSymbol(","));
+        return items;
+    }
+
+    // ---- expressions ---------------------------------------------------------------
+    static ExprPtr make(Expr::Kind kind, const Token& at)
+    {
+        auto e = std::make_shared<Expr>();
+        e->kind = kind;
+        e->pos = positionOf(at);
+        return e;
+    }
+    static ExprPtr binary(const QString& op, ExprPtr left, ExprPtr right, const Token& at)
+    {
+        ExprPtr e = make(Expr::Kind::Binary, at);
+        e->text = op;
+        e->args = {std::move(left), std::move(right)};
+        return e;
+    }
+
+    ExprPtr parseExpr() { return parseOr(); }
+
+    ExprPtr parseOr()
+    {
+        ExprPtr left = parseAnd();
+        while (peek().isWord("OR")) {
+            const Token& op = next();
+            left = binary(QStringLiteral("OR"), left, parseAnd(), op);
+        }
+        return left;
+    }
+
+    ExprPtr parseAnd()
+    {
+        ExprPtr left = parseNot();
+        while (peek().isWord("AND")) {
+            const Token& op = next();
+            left = binary(QStringLiteral("AND"), left, parseNot(), op);
+        }
+        return left;
+    }
+
+    ExprPtr parseNot()
+    {
+        if (peek().isWord("NOT")) {
+            const Token& op = next();
+            ExprPtr e = make(Expr::Kind::Unary, op);
+            e->text = QStringLiteral("NOT");
+            e->args = {parseNot()};
+            return e;
+        }
+        return parseComparison();
+    }
+
+    ExprPtr parseComparison()
+    {
+        if (peek().isWord("EXISTS")) {
+            ExprPtr e = make(Expr::Kind::Exists, next());
+            expectSymbol("(", 936, QStringLiteral("missing expression"));
+            e->query = parseQuery();
+            expectClose();
+            return e;
+        }
+        ExprPtr left = parseAdditive();
+        const Token& t = peek();
+        static const QStringList comparisons = {QStringLiteral("="), QStringLiteral("<>"), QStringLiteral("!="),
+                                                QStringLiteral("^="), QStringLiteral("<"), QStringLiteral(">"),
+                                                QStringLiteral("<="), QStringLiteral(">=")};
+        if (t.kind == Token::Kind::Symbol && comparisons.contains(t.text)) {
+            next();
+            const QString op = (t.text == u"!=" || t.text == u"^=") ? QStringLiteral("<>") : t.text;
+            return binary(op, left, parseAdditive(), t);
+        }
+        if (t.isWord("IS")) {
+            next();
+            ExprPtr e = make(Expr::Kind::IsNull, t);
+            e->negated = acceptWord("NOT");
+            expectWord("NULL", 908, QStringLiteral("missing NULL keyword"));
+            e->args = {left};
+            return e;
+        }
+        bool negated = false;
+        if (t.isWord("NOT") && (peek(1).isWord("LIKE") || peek(1).isWord("IN") || peek(1).isWord("BETWEEN"))) {
+            next();
+            negated = true;
+        }
+        const Token& op = peek();
+        if (acceptWord("LIKE")) {
+            ExprPtr e = make(Expr::Kind::Like, op);
+            e->negated = negated;
+            e->args = {left, parseAdditive()};
+            if (acceptWord("ESCAPE"))
+                e->args.push_back(parseAdditive());
+            return e;
+        }
+        if (acceptWord("IN")) {
+            expectSymbol("(", 906, QStringLiteral("missing left parenthesis"));
+            ExprPtr e;
+            if (atQueryStart()) {
+                e = make(Expr::Kind::InQuery, op);
+                e->query = parseQuery();
+                e->args = {left};
+            } else {
+                e = make(Expr::Kind::InList, op);
+                e->args = {left};
+                do {
+                    e->args.push_back(parseExpr());
+                } while (acceptSymbol(","));
+            }
+            expectClose();
+            e->negated = negated;
+            return e;
+        }
+        if (acceptWord("BETWEEN")) {
+            ExprPtr e = make(Expr::Kind::Between, op);
+            e->negated = negated;
+            ExprPtr low = parseAdditive();
+            expectWord("AND", 905, QStringLiteral("missing keyword"));
+            e->args = {left, low, parseAdditive()};
+            return e;
+        }
+        return left;
+    }
+
+    ExprPtr parseAdditive()
+    {
+        ExprPtr left = parseMultiplicative();
+        while (peek().isSymbol("+") || peek().isSymbol("-") || peek().isSymbol("||")) {
+            const Token& op = next();
+            left = binary(op.text, left, parseMultiplicative(), op);
+        }
+        return left;
+    }
+
+    ExprPtr parseMultiplicative()
+    {
+        ExprPtr left = parseUnary();
+        while (peek().isSymbol("*") || peek().isSymbol("/")) {
+            const Token& op = next();
+            left = binary(op.text, left, parseUnary(), op);
+        }
+        return left;
+    }
+
+    ExprPtr parseUnary()
+    {
+        if (peek().isSymbol("-") || peek().isSymbol("+")) {
+            const Token& op = next();
+            ExprPtr e = make(Expr::Kind::Unary, op);
+            e->text = op.text;
+            e->args = {parseUnary()};
+            return e;
+        }
+        return parsePrimary();
+    }
+
+    ExprPtr parsePrimary()
+    {
+        const Token& t = peek();
+        switch (t.kind) {
+        case Token::Kind::Number: {
+            ExprPtr e = make(Expr::Kind::Number, next());
+            e->text = t.text;
+            return e;
+        }
+        case Token::Kind::String: {
+            ExprPtr e = make(Expr::Kind::String, next());
+            e->text = t.text;
+            return e;
+        }
+        case Token::Kind::Bind: {
+            ExprPtr e = make(Expr::Kind::Bind, next());
+            e->text = t.text;
+            return e;
+        }
+        case Token::Kind::Symbol:
+            if (t.isSymbol("(")) {
+                next();
+                if (atQueryStart()) {
+                    ExprPtr e = make(Expr::Kind::Subquery, t);
+                    e->query = parseQuery();
+                    expectClose();
+                    return e;
+                }
+                ExprPtr e = parseExpr();
+                expectClose();
+                return e;
+            }
+            break;
+        case Token::Kind::Identifier:
+            if (t.isWord("NULL"))
+                return make(Expr::Kind::Null, next());
+            if (t.isWord("CASE"))
+                return parseCase();
+            if (!isReserved(t))
+                return parseNameOrCall();
+            break;
+        case Token::Kind::OuterJoin:
+        case Token::Kind::End:
+            break;
+        }
+        fail(936, QStringLiteral("missing expression"), t);
+    }
+
+    ExprPtr parseNameOrCall()
+    {
+        const Token& start = peek();
+        QStringList parts{next().text};
+        while (peek().isSymbol(".") && peek(1).kind == Token::Kind::Identifier) {
+            next();
+            parts.append(next().text);
+        }
+        if (peek().isSymbol("("))
+            return parseCall(parts, start);
+        ExprPtr e = make(Expr::Kind::Column, start);
+        e->parts = parts;
+        if (peek().kind == Token::Kind::OuterJoin) {
+            e->outerJoin = true;
+            e->outerJoinPos = positionOf(next());
+        }
+        return e;
+    }
+
+    ExprPtr parseCall(const QStringList& name, const Token& start)
+    {
+        ExprPtr e = make(Expr::Kind::Function, start);
+        e->parts = name;
+        next();  // (
+        if (name.size() == 1 && name.first() == u"COUNT" && peek().isSymbol("*")) {
+            next();
+            e->star = true;
+        } else if (!peek().isSymbol(")")) {
+            if (acceptWord("DISTINCT") || acceptWord("UNIQUE"))
+                e->distinct = true;
+            else
+                acceptWord("ALL");
+            do {
+                e->args.push_back(parseExpr());
+            } while (acceptSymbol(","));
+        }
+        expectClose();
+        if (acceptWord("OVER")) {
+            expectSymbol("(", 906, QStringLiteral("missing left parenthesis"));
+            e->window = std::make_shared<Window>();
+            if (acceptWord("PARTITION")) {
+                expectBy();
+                do {
+                    e->window->partitionBy.push_back(parseExpr());
+                } while (acceptSymbol(","));
+            }
+            if (acceptWord("ORDER")) {
+                expectBy();
+                e->window->orderBy = parseOrderItems();
+            }
+            expectClose();
+        }
+        return e;
+    }
+
+    ExprPtr parseCase()
+    {
+        ExprPtr e = make(Expr::Kind::Case, next());
+        if (!peek().isWord("WHEN"))
+            e->operand = parseExpr();
+        if (!peek().isWord("WHEN"))
+            fail(905, QStringLiteral("missing keyword"), peek());
+        while (acceptWord("WHEN")) {
+            e->whens.push_back(parseExpr());
+            expectWord("THEN", 905, QStringLiteral("missing keyword"));
+            e->thens.push_back(parseExpr());
+        }
+        if (acceptWord("ELSE"))
+            e->elseExpr = parseExpr();
+        expectWord("END", 905, QStringLiteral("missing keyword"));
+        return e;
+    }
+
+    // ---- other statements ----------------------------------------------------------
+    void parseInsert(Statement& s)
+    {
+        s.kind = Statement::Kind::Insert;
+        next();
+        expectWord("INTO", 925, QStringLiteral("missing INTO keyword"));
+        s.table = parseDottedName(903, QStringLiteral("invalid table name"));
+        if (acceptSymbol("(")) {
+            do {
+                s.columns.append(parseDottedName(904, QStringLiteral("invalid identifier")));
+            } while (acceptSymbol(","));
+            expectClose();
+        }
+        if (acceptWord("VALUES")) {
+            expectSymbol("(", 906, QStringLiteral("missing left parenthesis"));
+            do {
+                s.values.push_back(parseExpr());
+            } while (acceptSymbol(","));
+            expectClose();
+        } else if (atQueryStart()) {
+            s.query = parseQuery();
+        } else {
+            fail(926, QStringLiteral("missing VALUES keyword"), peek());
+        }
+    }
+
+    void parseUpdate(Statement& s)
+    {
+        s.kind = Statement::Kind::Update;
+        next();
+        s.table = parseDottedName(903, QStringLiteral("invalid table name"));
+        s.alias = parseOptionalAlias();
+        expectWord("SET", 971, QStringLiteral("missing SET keyword"));
+        do {
+            Assignment a;
+            a.column = parseDottedName(904, QStringLiteral("invalid identifier"));
+            expectSymbol("=", 927, QStringLiteral("missing equal sign"));
+            a.value = parseExpr();
+            s.sets.push_back(a);
+        } while (acceptSymbol(","));
+        if (acceptWord("WHERE"))
+            s.where = parseExpr();
+    }
+
+    void parseDelete(Statement& s)
+    {
+        s.kind = Statement::Kind::Delete;
+        next();
+        acceptWord("FROM");
+        s.table = parseDottedName(903, QStringLiteral("invalid table name"));
+        s.alias = parseOptionalAlias();
+        if (acceptWord("WHERE"))
+            s.where = parseExpr();
+    }
+
+    // BEGIN name[(arg, ...)]; ... END;  -- arguments are binds or literals.
+    void parseCallBlock(Statement& s)
+    {
+        s.kind = Statement::Kind::Call;
+        next();
+        do {
+            ProcedureCall call;
+            call.name = parseDottedName(900, QStringLiteral("invalid SQL statement")).join(u'.');
+            if (acceptSymbol("(")) {
+                do {
+                    call.arguments.append(parseCallArgument());
+                } while (acceptSymbol(","));
+                expectClose();
+            }
+            expectSymbol(";", 933, QStringLiteral("SQL command not properly ended"));
+            s.calls.append(call);
+        } while (!peek().isWord("END"));
+        next();
+        expectSymbol(";", 933, QStringLiteral("SQL command not properly ended"));
+        if (peek().kind != Token::Kind::End)
+            fail(933, QStringLiteral("SQL command not properly ended"), peek());
+    }
+
+    CallArgument parseCallArgument()
+    {
+        CallArgument argument;
+        const Token& t = peek();
+        const bool minus = t.isSymbol("-");
+        if (minus)
+            next();
+        const Token& v = next();
+        if (v.kind == Token::Kind::Bind && !minus) {
+            argument.kind = CallArgument::Kind::Bind;
+            argument.bindName = v.text;
+        } else if (v.kind == Token::Kind::Number) {
+            bool whole = false;
+            const qlonglong n = v.text.toLongLong(&whole);
+            const QVariant value = whole ? QVariant(minus ? -n : n) : QVariant(minus ? -v.text.toDouble() : v.text.toDouble());
+            argument.value = value;
+        } else if (v.kind == Token::Kind::String && !minus) {
+            argument.value = v.text.isEmpty() ? QVariant() : QVariant(v.text);
+        } else if (v.isWord("NULL") && !minus) {
+            argument.value = QVariant();
+        } else {
+            fail(936, QStringLiteral("missing expression"), v);
+        }
+        return argument;
+    }
+
+    void parseSetRole(Statement& s)
+    {
+        s.kind = Statement::Kind::SetRole;
+        next();
+        expectWord("ROLE", 922, QStringLiteral("missing or invalid option"));
+        if (peek().kind != Token::Kind::Identifier)
+            fail(1919, QStringLiteral("role does not exist"), peek());
+        s.role = next().text;
+        if (acceptWord("IDENTIFIED")) {
+            expectBy();
+            const Token& p = peek();
+            if (p.kind != Token::Kind::Identifier)
+                fail(988, QStringLiteral("missing or invalid password(s)"), p);
+            next();
+            // Passwords are case-sensitive: keep the text exactly as written.
+            s.password = p.quoted ? p.text : m_text.mid(p.offset, p.length);
+        }
+    }
+
+    const QString& m_text;
+    QList<Token> m_tokens;
+    int m_index = 0;
+};
+
+} // namespace
+
+Statement Parser::parse(const QString& text)
+{
+    return ParserImpl(text).parseStatement();
+}
+
+} // namespace r01::sql

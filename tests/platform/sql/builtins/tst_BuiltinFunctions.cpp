@@ -1,0 +1,196 @@
+#include "platform/sql/OracleBuiltins.h"
+#include "platform/sql/SessionContext.h"
+
+#include <QTest>
+#include <sqlite3.h>
+
+using r01::sql::SessionContext;
+
+namespace {
+
+// One column of one row, typed as SQLite stored it: qint64, double, QString or null.
+struct Outcome {
+    QVariant value;
+    QString error;
+};
+
+QVariant integer(qint64 v) { return QVariant::fromValue(v); }
+QVariant real(double v) { return QVariant::fromValue(v); }
+QVariant text(const char* utf8) { return QVariant::fromValue(QString::fromUtf8(utf8)); }
+const QVariant null;
+
+} // namespace
+
+class TestBuiltinFunctions : public QObject {
+    Q_OBJECT
+
+private:
+    sqlite3* m_db = nullptr;
+    SessionContext m_session;
+
+    Outcome run(const QString& sql)
+    {
+        sqlite3_stmt* stmt = nullptr;
+        Outcome outcome;
+        if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &stmt, nullptr) != SQLITE_OK) {
+            outcome.error = QString::fromUtf8(sqlite3_errmsg(m_db));
+            return outcome;
+        }
+        m_session.beginStatement();
+        if (sqlite3_step(stmt) != SQLITE_ROW) {
+            outcome.error = QString::fromUtf8(sqlite3_errmsg(m_db));
+        } else {
+            switch (sqlite3_column_type(stmt, 0)) {
+            case SQLITE_INTEGER:
+                outcome.value = integer(sqlite3_column_int64(stmt, 0));
+                break;
+            case SQLITE_FLOAT:
+                outcome.value = real(sqlite3_column_double(stmt, 0));
+                break;
+            case SQLITE_TEXT:
+                outcome.value = QString::fromUtf8(
+                    reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+                break;
+            default:
+                break;
+            }
+        }
+        sqlite3_finalize(stmt);
+        return outcome;
+    }
+
+    void row(const char* name, const QString& expression, const QVariant& expected)
+    {
+        QTest::newRow(name) << expression << expected;
+    }
+
+private slots:
+    void init()
+    {
+        QCOMPARE(sqlite3_open(":memory:", &m_db), SQLITE_OK);
+        m_session = SessionContext();
+        m_session.user = QStringLiteral("OPERADOR");
+        m_session.clock = [] { return QDateTime(QDate(2026, 3, 9), QTime(7, 5, 4, 900)); };
+        QCOMPARE(r01::sql::registerOracleBuiltins(m_db, &m_session), SQLITE_OK);
+    }
+
+    void cleanup()
+    {
+        sqlite3_close(m_db);
+        m_db = nullptr;
+    }
+
+    void values_data()
+    {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QVariant>("expected");
+
+        // Character functions
+        row("substr start 0 is the first character", "ORA_SUBSTR('ABCDEF',0,3)", text("ABC"));
+        row("substr negative start counts from the end", "ORA_SUBSTR('ABCDEF',-2)", text("EF"));
+        row("substr start before the beginning", "ORA_SUBSTR('ABC',-4,2)", null);
+        row("substr start past the end", "ORA_SUBSTR('ABC',4)", null);
+        row("substr length below one", "ORA_SUBSTR('ABC',1,0)", null);
+        row("substr fractional arguments truncate", "ORA_SUBSTR('ABCDEF',2.9,2.9)", text("BC"));
+        row("substr counts characters, not bytes", "ORA_SUBSTR('ação',2,2)", text("çã"));
+        row("substr of a number uses its text", "ORA_SUBSTR(0.25,1,2)", text(".2"));
+        row("substr 0..200 keeps a 199 string", "length(ORA_SUBSTR(printf('%.199c','x'),0,200))", integer(199));
+        row("substr 0..200 keeps a 200 string", "length(ORA_SUBSTR(printf('%.200c','x'),0,200))", integer(200));
+        row("substr 0..200 cuts a 201 string", "length(ORA_SUBSTR(printf('%.201c','x'),0,200))", integer(200));
+        row("concat skips null", "ORA_CONCAT('a',NULL,'b')", text("ab"));
+        row("concat all null is null", "ORA_CONCAT(NULL,'',NULL)", null);
+        row("concat number as text", "ORA_CONCAT(1,' - ','x')", text("1 - x"));
+        row("concat real without .0", "ORA_CONCAT(12.0,'|',0.5)", text("12|.5"));
+        row("trim both ends", "ORA_TRIM('  a b  ')", text("a b"));
+        row("trim of blanks is null", "ORA_TRIM('   ')", null);
+        row("upper maps accented letters", "ORA_UPPER('ção')", text("ÇÃO"));
+        row("lower maps accented letters", "ORA_LOWER('AÇÃO')", text("ação"));
+        row("upper keeps one character per character", "ORA_UPPER('ß')", text("ß"));
+        row("upper of null", "ORA_UPPER(NULL)", null);
+        row("like is case-sensitive", "ORA_LIKE('ção','Ç%')", integer(0));
+        row("like underscore is one character", "ORA_LIKE('ção','_ão')", integer(1));
+        row("like percent backtracks", "ORA_LIKE('abcabd','%ab_')", integer(1));
+        row("like percent matches nothing", "ORA_LIKE('ab','a%b%')", integer(1));
+        row("like mismatch at end", "ORA_LIKE('abc','%b')", integer(0));
+        row("like escaped percent is literal", "ORA_LIKE('10%','10\\%','\\')", integer(1));
+        row("like escaped percent needs a percent", "ORA_LIKE('100','10\\%','\\')", integer(0));
+        row("like null value", "ORA_LIKE(NULL,'%')", null);
+        row("like null pattern", "ORA_LIKE('a',NULL)", null);
+
+        // NULL-aware functions
+        row("nvl replaces null", "ORA_NVL(NULL,7)", integer(7));
+        row("nvl keeps the type", "ORA_NVL(2.5,'x')", real(2.5));
+        row("nvl treats empty text as null", "ORA_NVL('','y')", text("y"));
+        row("decode null equals null", "ORA_DECODE_EQ(NULL,NULL)", integer(1));
+        row("decode null differs from a value", "ORA_DECODE_EQ(NULL,'A')", integer(0));
+        row("decode number against numeric text", "ORA_DECODE_EQ(1,'1.0')", integer(1));
+        row("decode number against other text", "ORA_DECODE_EQ(1,'A')", integer(0));
+        row("decode integer against real", "ORA_DECODE_EQ(2,2.0)", integer(1));
+        row("decode text against number as text", "ORA_DECODE_EQ('1',1)", integer(1));
+        row("decode text is exact", "ORA_DECODE_EQ('a','A')", integer(0));
+
+        // Numbers
+        row("round half up", "ORA_ROUND(2.5)", integer(3));
+        row("round half away from zero", "ORA_ROUND(-2.5)", integer(-3));
+        row("round to hundreds", "ORA_ROUND(1234.5,-2)", integer(1200));
+        row("round decimal, not binary", "ORA_ROUND(1.005,2)", real(1.01));
+        row("round carries into a new digit", "ORA_ROUND(9.96,1)", real(10.0));
+        row("round integer to tens", "ORA_ROUND(15,-1)", integer(20));
+        row("round everything away", "ORA_ROUND(4.9,-1)", integer(0));
+        row("round numeric text", "ORA_ROUND('2.45',1)", real(2.5));
+        row("round null places", "ORA_ROUND(2.5,NULL)", null);
+        row("div is not integer division", "ORA_DIV(10,4)", real(2.5));
+        row("div exact integers stay integer", "ORA_DIV(10,5)", integer(2));
+        row("div negative exact", "ORA_DIV(-9,3)", integer(-3));
+        row("div null", "ORA_DIV(NULL,0)", null);
+
+        // Session
+        row("sysdate from the session clock to the second", "ORA_SYSDATE()", text("2026-03-09 07:05:04"));
+        row("user", "ORA_USER()", text("OPERADOR"));
+    }
+
+    void values()
+    {
+        QFETCH(QString, expression);
+        QFETCH(QVariant, expected);
+        const Outcome outcome = run(QStringLiteral("SELECT ") + expression);
+        QCOMPARE(outcome.error, QString());
+        QCOMPARE(outcome.value, expected);
+    }
+
+    void errors_data()
+    {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("divisor zero") << "ORA_DIV(1,0)" << "ORA-01476: divisor is equal to zero";
+        QTest::newRow("divisor real zero") << "ORA_DIV(1.5,0.0)" << "ORA-01476: divisor is equal to zero";
+        QTest::newRow("arithmetic on text") << "ORA_ROUND('abc')" << "ORA-01722: invalid number";
+        QTest::newRow("escape of two characters") << "ORA_LIKE('a','a','xy')"
+            << "ORA-01425: escape character must be character string of length 1";
+        QTest::newRow("escape before a plain character") << "ORA_LIKE('a','\\a','\\')"
+            << "ORA-01424: missing or illegal character following the escape character";
+    }
+
+    void errors()
+    {
+        QFETCH(QString, expression);
+        QFETCH(QString, error);
+        QCOMPARE(run(QStringLiteral("SELECT ") + expression).error, error);
+    }
+
+    void sysdateIsReadOncePerStatement()
+    {
+        int calls = 0;
+        m_session.clock = [&calls] {
+            ++calls;
+            return QDateTime(QDate(2026, 1, 1), QTime(0, 0, calls));
+        };
+        const Outcome outcome = run(QStringLiteral(
+            "SELECT count(DISTINCT ORA_SYSDATE()) FROM (SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3)"));
+        QCOMPARE(outcome.value, integer(1));
+        QCOMPARE(run(QStringLiteral("SELECT ORA_SYSDATE()")).value, text("2026-01-01 00:00:02"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBuiltinFunctions)
+#include "tst_BuiltinFunctions.moc"
