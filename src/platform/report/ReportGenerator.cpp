@@ -14,6 +14,9 @@ namespace {
 struct LaidBand {
     int height = 0;
     std::vector<Primitive> items;
+    // Offsets where the band may be split across pages: between the records of its
+    // subreports. Ascending.
+    std::vector<int> breaks;
 };
 
 // Delphi-style date pattern ("dd/mm/yyyy hh:nn:ss": m month, n minutes) to Qt's.
@@ -112,6 +115,7 @@ private:
 
     void printBand(const Band& band, int row);
     void place(const LaidBand& laid, int top);
+    void placeSplit(const LaidBand& laid, int row);
     void startPage(int row);
     void finishPage();
     int groupHeight(int firstRow);
@@ -230,6 +234,7 @@ LaidBand Run::layout(const Band& band, const Pipeline* pipeline, int row)
             out.height = std::max(out.height, m.element->top + shiftOf(m.element) + m.height);
     }
     const int growth = out.height - band.height;
+    std::sort(out.breaks.begin(), out.breaks.end());
 
     for (const Measured& m : measured) {
         const Element& e = *m.element;
@@ -288,6 +293,8 @@ LaidBand Run::layout(const Band& band, const Pipeline* pipeline, int row)
                 p.y += top;
                 out.items.push_back(std::move(p));
             }
+            for (int offset : m.child.breaks)
+                out.breaks.push_back(top + offset);
             break;
         }
     }
@@ -308,6 +315,8 @@ LaidBand Run::layoutSubReport(Report& child)
             p.y += out.height;
             out.items.push_back(std::move(p));
         }
+        if (out.height > 0)
+            out.breaks.push_back(out.height);
         out.height += laid.height;
     };
     const int rows = child.pipeline ? child.pipeline->rowCount() : 0;
@@ -404,6 +413,10 @@ void Run::printBand(const Band& band, int row)
     const LaidBand laid = layout(band, m_report.pipeline, row);
     if (laid.height == 0 && laid.items.empty())
         return;
+    if (laid.height > m_bottom - m_contentTop && !laid.breaks.empty()) {
+        placeSplit(laid, row);
+        return;
+    }
     if (m_y + laid.height > m_bottom && m_y > m_contentTop) {
         finishPage();
         startPage(row);
@@ -411,6 +424,47 @@ void Run::printBand(const Band& band, int row)
     m_row = row;
     place(laid, m_y);
     m_y += laid.height;
+}
+
+// A band taller than a page flows over as many pages as it needs, each piece ending at
+// the last break point that fits; a piece with no break that fits goes on whole.
+void Run::placeSplit(const LaidBand& laid, int row)
+{
+    m_row = row;
+    int offset = 0;
+    while (offset < laid.height) {
+        int end = laid.height;
+        if (m_y + (end - offset) > m_bottom) {
+            const auto fitting = std::find_if(laid.breaks.rbegin(), laid.breaks.rend(), [&](int b) {
+                return b > offset && m_y + (b - offset) <= m_bottom;
+            });
+            if (fitting == laid.breaks.rend() && m_y > m_contentTop) {
+                finishPage();
+                startPage(row);
+                continue;
+            }
+            if (fitting != laid.breaks.rend()) {
+                end = *fitting;
+            } else {
+                const auto next = std::upper_bound(laid.breaks.begin(), laid.breaks.end(), offset);
+                end = next == laid.breaks.end() ? laid.height : *next;
+            }
+        }
+        LaidBand piece;
+        for (const Primitive& p : laid.items) {
+            if (p.y >= offset && (p.y < end || end == laid.height))
+                piece.items.push_back(p);
+        }
+        for (Primitive& p : piece.items)
+            p.y -= offset;
+        place(piece, m_y);
+        m_y += end - offset;
+        offset = end;
+        if (offset < laid.height) {
+            finishPage();
+            startPage(row);
+        }
+    }
 }
 
 int Run::groupHeight(int firstRow)

@@ -126,6 +126,7 @@ private slots:
     void hiddenElementsAreAbsent();
     void subReportMovesDownBySiblingGrowth_data();
     void subReportMovesDownBySiblingGrowth();
+    void subReportTallerThanAPageFlowsOn();
     void noDataGivesOneBlankPage();
     void displayFormatsDates_data();
     void displayFormatsDates();
@@ -399,6 +400,41 @@ void ReportGeneratorTest::subReportMovesDownBySiblingGrowth()
     }
     QVERIFY(secondTitle);
     QCOMPARE(secondTitle->y, summaryTop + 8000 + std::max(0, firstHeight - 5000));
+}
+
+void ReportGeneratorTest::subReportTallerThanAPageFlowsOn()
+{
+    // 30 rows of 3 mm under a 4 mm title: 97 mm, more than the 70 mm below a header.
+    MemoryPipeline codes({"CODE"}, {});
+    for (int i = 0; i < 30; ++i)
+        codes.appendRow({QString("C%1").arg(i)});
+    auto child = std::make_shared<Report>();
+    child->pipeline = &codes;
+    child->title = Band{4000, false, {}, {}};
+    child->title->add(label("legend", "Legenda", 0, 0, 30000));
+    child->detail = Band{3000, false, {}, {}};
+    child->detail->add(dataText("CODE", 0, 0, 10000));
+    MemoryPipeline data({"LOTE", "QTD"}, rows({{1, 1}}));
+    Report report = baseReport(&data);
+    report.summary = Band{5000, true, {}, {}};
+    Element sub;
+    sub.kind = Element::Kind::SubReport;
+    sub.height = 5000;
+    sub.width = 100000;
+    sub.subReport = child;
+    report.summary->add(sub);
+    const Document document = ReportGenerator(report).generate();
+
+    QCOMPARE(document.pageCount(), 2);
+    // Page 1 holds the detail row (10 mm), title (4 mm) and 18 rows (54 mm) of 70 mm.
+    QCOMPARE(findText(document.pages.at(0), "C17")->y, kMargin + 10000 + 10000 + 4000 + 17 * 3000);
+    QVERIFY(!findText(document.pages.at(0), "C18"));
+    QCOMPARE(findText(document.pages.at(1), "C18")->y, kMargin + 10000);
+    QCOMPARE(findText(document.pages.at(1), "H")->y, kMargin);
+    for (const Document::Page& page : document.pages) {
+        for (const Primitive& p : page)
+            QVERIFY(p.y + p.h <= kFooterTop || p.y >= kFooterTop);
+    }
 }
 
 void ReportGeneratorTest::noDataGivesOneBlankPage()
