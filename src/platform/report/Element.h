@@ -42,7 +42,7 @@ struct Element {
     // Shapes and images.
     QColor fill;               // invalid: no fill
     bool outline = true;
-    bool stretchWithBand = false;  // rect: grows by as much as its band grows
+    bool stretchWithBand = false;  // rect or vertical line: grows by as much as its band grows
     int penWidth = 176;            // thousandths of a millimetre (0.5 pt)
     QImage image;                  // stretched to the box keeping its aspect ratio, centred
 

@@ -268,7 +268,7 @@ LaidBand Run::layout(const Band& band, const Pipeline* pipeline, int row)
             p.x = e.left;
             p.y = top;
             p.w = e.width;
-            p.h = e.height;
+            p.h = e.height + (e.stretchWithBand ? growth : 0);
             p.penWidth = e.penWidth;
             out.items.push_back(std::move(p));
             break;

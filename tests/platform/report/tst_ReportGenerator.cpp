@@ -247,6 +247,9 @@ void ReportGeneratorTest::memoGrowsItsBandAndStretchesRules()
     report.detail->add(memo);
     report.detail->add(rect("rule", 99000, 0, 265, 10000, true));
     report.detail->add(rect("fixed", 120000, 0, 265, 10000, false));
+    Element vertical = rect("vertical", 98000, 0, 0, 10000, true);
+    vertical.kind = Element::Kind::Line;
+    report.detail->add(vertical);
     const Document document = ReportGenerator(report).generate();
     const Document::Page& page = document.pages.at(0);
 
@@ -266,6 +269,8 @@ void ReportGeneratorTest::memoGrowsItsBandAndStretchesRules()
     }
     QCOMPARE(rules.size(), std::size_t(2));
     QCOMPARE(rules[0]->h, bandHeight);
+    const auto line = std::find_if(page.begin(), page.end(), [](const Primitive& p) { return p.kind == Primitive::Kind::Line; });
+    QCOMPARE(line->h, bandHeight);
     QCOMPARE(fixed[0]->h, 10000);
     QCOMPARE(rules[1]->y, kMargin + 10000 + bandHeight);
     QCOMPARE(findText(page, "2")->y, kMargin + 10000 + bandHeight);
