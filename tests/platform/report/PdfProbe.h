@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/report/Document.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -13,22 +15,22 @@ inline QString popplerOutput(const QString& tool, const QStringList& arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// The document's pages as test fixtures: page n holds the text "Página n" at a known place.
-#include "platform/report/Document.h"
-
+// A4 landscape pages, page n framed and holding the word "Páginan" one inch from the
+// left and two inches from the top.
 inline r01::report::Document numberedPages(int count)
 {
+    using r01::report::Primitive;
     r01::report::Document document;
     document.page = r01::report::PageSetup::a4Landscape();
     for (int i = 1; i <= count; ++i) {
-        r01::report::Primitive text;
-        text.kind = r01::report::Primitive::Kind::Text;
-        text.x = 25400;  // one inch: 72 pt
+        Primitive text;
+        text.kind = Primitive::Kind::Text;
+        text.x = 25400;
         text.y = 50800;
         text.ascent = 2500;
         text.text = QStringLiteral("Página%1").arg(i);
-        r01::report::Primitive frame;
-        frame.kind = r01::report::Primitive::Kind::Rect;
+        Primitive frame;
+        frame.kind = Primitive::Kind::Rect;
         frame.x = frame.y = 6350;
         frame.w = 284300;
         frame.h = 197300;
