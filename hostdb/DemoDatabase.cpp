@@ -1,9 +1,7 @@
 #include "hostdb/DemoDatabase.h"
 
-#include "hostdb/PasswordHash.h"
-#include "hostdb/Schema.h"
+#include "hostdb/StandInFiles.h"
 #include "hostdb/SqliteWriter.h"
-#include "platform/core/DayDate.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,27 +43,12 @@ bool isStandIn(const QString& directory)
 
 void writeDatabase(const QString& directory, const DemoDayOptions& options, const DemoAccess& access)
 {
-    SqliteWriter writer(QDir(directory).filePath(QStringLiteral("server.db")));
-    for (const SchemaDefinition& schema : schemaDefinitions())
-        if (schema.name != QLatin1String(kServerSchema))
-            writer.attach(QDir(directory).filePath(schema.fileName()), schema.name);
-    writer.exec(QStringLiteral("BEGIN"));
-    for (const SchemaDefinition& schema : schemaDefinitions())
-        for (QString statement : schema.statements) {
-            // "CREATE TABLE " and "CREATE INDEX " alike: the object goes into its schema's file.
-            if (schema.name != QLatin1String(kServerSchema))
-                statement.insert(13, schema.name + u'.');
-            writer.exec(statement);
-        }
-    writer.insert(QStringLiteral("STAND_IN"),
-                  {kSchemaVersion, daydate::toDbText(QDateTime::currentDateTime())});
-    writer.insert(QStringLiteral("USUARIO"), {access.userName, PasswordHash::make(access.password)});
-    writer.insert(QStringLiteral("PAPEL"), {access.roleName, PasswordHash::make(access.rolePassword)});
+    const std::unique_ptr<SqliteWriter> writer = createStandInFiles(directory);
     // The demo user may see the first two companies, not the third.
-    for (int company : {1, 2})
-        writer.insert(QStringLiteral("USUARIO_EMPRESA"), {access.userName, company});
-    writeDemoDay(writer, options);
-    writer.exec(QStringLiteral("COMMIT"));
+    addUser(*writer, access.userName, access.password, {1, 2});
+    addRole(*writer, access.roleName, access.rolePassword);
+    writeDemoDay(*writer, options);
+    writer->exec(QStringLiteral("COMMIT"));
 }
 
 void writeConnectionFile(const QString& directory, const DemoAccess& access)

@@ -1,0 +1,52 @@
+#include "platform/report/PagePainter.h"
+
+#include "platform/report/TextMeasurer.h"
+
+#include <QPainter>
+
+namespace r01::report {
+
+void PagePainter::scaleFor(QPainter& painter, double dotsPerInch)
+{
+    const double scale = dotsPerInch / 25400.0;
+    painter.scale(scale, scale);
+}
+
+void PagePainter::paint(QPainter& painter, const Document::Page& page)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const Primitive& p : page) {
+        switch (p.kind) {
+        case Primitive::Kind::Text:
+            painter.setPen(Qt::black);
+            painter.setFont(TextMeasurer::font(p.font));
+            painter.drawText(QPointF(p.x, p.y + p.ascent), p.text);
+            break;
+        case Primitive::Kind::Rect: {
+            const QRectF box(p.x, p.y, p.w, p.h);
+            if (p.fill.isValid())
+                painter.fillRect(box, p.fill);
+            if (p.outline) {
+                QPen pen(Qt::black, p.penWidth);
+                pen.setJoinStyle(Qt::MiterJoin);
+                painter.setPen(pen);
+                painter.setBrush(Qt::NoBrush);
+                painter.drawRect(box);
+            }
+            break;
+        }
+        case Primitive::Kind::Line:
+            painter.setPen(QPen(Qt::black, p.penWidth));
+            painter.drawLine(QPointF(p.x, p.y), QPointF(p.x + p.w, p.y + p.h));
+            break;
+        case Primitive::Kind::Image:
+            painter.drawImage(QRectF(p.x, p.y, p.w, p.h), p.image);
+            break;
+        }
+    }
+    painter.restore();
+}
+
+} // namespace r01::report

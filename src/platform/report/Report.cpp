@@ -1,0 +1,40 @@
+#include "platform/report/Report.h"
+
+namespace r01::report {
+
+namespace {
+
+ElementPtr findIn(const Band& band, const QString& name)
+{
+    for (const ElementPtr& element : band.elements) {
+        if (element->name == name)
+            return element;
+        if (element->subReport) {
+            if (ElementPtr found = element->subReport->element(name))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+ElementPtr Report::element(const QString& name) const
+{
+    std::vector<const Band*> bands;
+    for (const std::optional<Band>* band : {&header, &title, &detail, &summary, &footer}) {
+        if (band->has_value())
+            bands.push_back(&**band);
+    }
+    if (group) {
+        bands.push_back(&group->header);
+        bands.push_back(&group->footer);
+    }
+    for (const Band* band : bands) {
+        if (ElementPtr found = findIn(*band, name))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace r01::report

@@ -1,0 +1,546 @@
+#include "platform/report/ReportGenerator.h"
+
+#include "platform/core/DayDate.h"
+#include "platform/report/TextMeasurer.h"
+
+#include <algorithm>
+#include <map>
+
+namespace r01::report {
+
+namespace {
+
+// A band laid out for one record: primitives relative to the band's top-left corner.
+struct LaidBand {
+    int height = 0;
+    std::vector<Primitive> items;
+    // Offsets where the band may be split across pages: between the records of its
+    // subreports. Ascending.
+    std::vector<int> breaks;
+};
+
+// Delphi-style date pattern ("dd/mm/yyyy hh:nn:ss": m month, n minutes) to Qt's.
+QString qtDatePattern(const QString& pattern)
+{
+    QString result;
+    for (QChar c : pattern) {
+        if (c == QLatin1Char('m'))
+            result += QLatin1Char('M');
+        else if (c == QLatin1Char('n'))
+            result += QLatin1Char('m');
+        else
+            result += c;
+    }
+    return result;
+}
+
+QString displayText(const QVariant& value, const QString& format)
+{
+    if (value.isNull() || !value.isValid())
+        return {};
+    const auto type = value.metaType().id();
+    const bool isDate = type == QMetaType::QDate || type == QMetaType::QDateTime;
+    if (!format.isEmpty()) {
+        QDateTime dateTime;
+        if (type == QMetaType::QDate)
+            dateTime = value.toDate().startOfDay();
+        else if (type == QMetaType::QDateTime)
+            dateTime = value.toDateTime();
+        else if (value.canConvert<double>())
+            dateTime = daydate::toDateTime(value.toDouble());
+        if (dateTime.isValid())
+            return dateTime.toString(qtDatePattern(format));
+    }
+    if (isDate)
+        return value.toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    return value.toString();
+}
+
+// Breaks a memo's text into lines that fit `width`; empty lines are kept.
+QStringList wrapLines(const QString& text, int width, Element::Wrap wrap, const TextMeasurer& measure)
+{
+    QStringList lines;
+    auto breakLong = [&](QString& line) {
+        while (line.size() > 1 && measure.width(line) > width) {
+            qsizetype fit = 1;
+            while (fit + 1 < line.size() && measure.width(line.left(fit + 1)) <= width)
+                ++fit;
+            lines << line.left(fit);
+            line = line.mid(fit);
+        }
+    };
+    QString normalised = text;
+    normalised.remove(QLatin1Char('\r'));
+    for (const QString& paragraph : normalised.split(QLatin1Char('\n'))) {
+        if (wrap == Element::Wrap::AnyCharacter || paragraph.isEmpty()) {
+            QString line = paragraph;
+            breakLong(line);
+            lines << line;
+            continue;
+        }
+        QString line;
+        for (const QString& word : paragraph.split(QLatin1Char(' '))) {
+            const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            if (line.isEmpty() || measure.width(candidate) <= width) {
+                line = candidate;
+                breakLong(line);
+                continue;
+            }
+            lines << line;
+            line = word;
+            breakLong(line);
+        }
+        lines << line;
+    }
+    return lines;
+}
+
+class Run {
+public:
+    Run(Report& report, QDateTime now, std::function<void(int)> pageDone)
+        : m_report(report), m_now(std::move(now)), m_pageDone(std::move(pageDone))
+    {
+    }
+
+    Document generate();
+
+private:
+    LaidBand layout(const Band& band, const Pipeline* pipeline, int row);
+    LaidBand layoutSubReport(Report& child);
+    void emitText(LaidBand& out, const Element& e, int top, const QString& text);
+    void emitMemo(LaidBand& out, const Element& e, int top, const QStringList& lines);
+    QString textOf(const Element& e, const Pipeline* pipeline, int row) const;
+    void accumulate(const Report& report, int row);
+    void resetSums(const Report& report, std::optional<Element::Scope> scope);
+
+    void printBand(const Band& band, int row);
+    void place(const LaidBand& laid, int top);
+    void placeSplit(const LaidBand& laid, int row);
+    void startPage(int row);
+    void finishPage();
+    int groupHeight(int firstRow);
+
+    Report& m_report;
+    QDateTime m_now;
+    std::function<void(int)> m_pageDone;
+    Document m_document;
+    Document::Page m_page;
+    std::map<const Element*, double> m_sums;
+    int m_pageNumber = 0;
+    int m_y = 0;
+    int m_contentTop = 0;
+    int m_bottom = 0;
+    int m_row = -1;
+};
+
+QString Run::textOf(const Element& e, const Pipeline* pipeline, int row) const
+{
+    switch (e.kind) {
+    case Element::Kind::Label:
+        return e.text;
+    case Element::Kind::DataText:
+    case Element::Kind::Memo:
+        return pipeline && row >= 0 ? displayText(pipeline->value(row, e.field), e.displayFormat) : QString();
+    case Element::Kind::Sum: {
+        const auto sum = m_sums.find(&e);
+        return QString::number(sum == m_sums.end() ? 0.0 : sum->second, 'g', 15);
+    }
+    case Element::Kind::SystemVariable:
+        return e.variable == Element::Variable::PageNumber
+            ? QString::number(m_pageNumber)
+            : m_now.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    default:
+        return {};
+    }
+}
+
+void Run::emitText(LaidBand& out, const Element& e, int top, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    const TextMeasurer measure(e.font);
+    Primitive p;
+    p.kind = Primitive::Kind::Text;
+    p.text = text;
+    p.font = e.font;
+    p.w = measure.width(text);
+    p.h = measure.lineHeight();
+    p.ascent = measure.ascent();
+    p.y = top;
+    // An auto-sized element takes its text's width; right-aligned, it keeps its right
+    // edge and grows leftwards, which places the run exactly as right alignment does.
+    switch (e.align) {
+    case Element::Align::Left:
+        p.x = e.left;
+        break;
+    case Element::Align::Center:
+        p.x = e.left + (e.width - p.w) / 2;
+        break;
+    case Element::Align::Right:
+        p.x = e.left + e.width - p.w;
+        break;
+    }
+    out.items.push_back(std::move(p));
+}
+
+void Run::emitMemo(LaidBand& out, const Element& e, int top, const QStringList& lines)
+{
+    const int lineHeight = TextMeasurer(e.font).lineHeight();
+    for (const QString& line : lines) {
+        emitText(out, e, top, line);
+        top += lineHeight;
+    }
+}
+
+LaidBand Run::layout(const Band& band, const Pipeline* pipeline, int row)
+{
+    struct Measured {
+        const Element* element;
+        int height;
+        QStringList lines;
+        LaidBand child;
+    };
+    std::vector<Measured> measured;
+    for (const ElementPtr& e : band.elements) {
+        if (!e->visible)
+            continue;
+        Measured m{e.get(), e->height, {}, {}};
+        if (e->kind == Element::Kind::Memo) {
+            const TextMeasurer measure(e->font);
+            m.lines = wrapLines(textOf(*e, pipeline, row), e->width, e->wrap, measure);
+            m.height = std::max(e->height, static_cast<int>(m.lines.size()) * measure.lineHeight());
+        } else if (e->kind == Element::Kind::SubReport && e->subReport) {
+            m.child = layoutSubReport(*e->subReport);
+            m.height = m.child.height;
+        }
+        measured.push_back(std::move(m));
+    }
+
+    // An element below a subreport moves down by as much as that subreport grew.
+    auto shiftOf = [&](const Element* e) {
+        int shift = 0;
+        for (const Measured& m : measured) {
+            if (m.element != e && m.element->kind == Element::Kind::SubReport
+                && m.element->top + m.element->height <= e->top)
+                shift += std::max(0, m.height - m.element->height);
+        }
+        return shift;
+    };
+
+    LaidBand out;
+    out.height = band.height;
+    if (band.dynamic) {
+        for (const Measured& m : measured)
+            out.height = std::max(out.height, m.element->top + shiftOf(m.element) + m.height);
+    }
+    const int growth = out.height - band.height;
+    std::sort(out.breaks.begin(), out.breaks.end());
+
+    for (const Measured& m : measured) {
+        const Element& e = *m.element;
+        const int top = e.top + shiftOf(&e);
+        switch (e.kind) {
+        case Element::Kind::Label:
+        case Element::Kind::DataText:
+        case Element::Kind::Sum:
+        case Element::Kind::SystemVariable:
+            emitText(out, e, top, textOf(e, pipeline, row));
+            break;
+        case Element::Kind::Memo:
+            emitMemo(out, e, top, m.lines);
+            break;
+        case Element::Kind::Rect: {
+            Primitive p;
+            p.kind = Primitive::Kind::Rect;
+            p.x = e.left;
+            p.y = top;
+            p.w = e.width;
+            p.h = e.height + (e.stretchWithBand ? growth : 0);
+            p.fill = e.fill;
+            p.outline = e.outline;
+            p.penWidth = e.outline ? e.penWidth : 0;
+            out.items.push_back(std::move(p));
+            break;
+        }
+        case Element::Kind::Line: {
+            Primitive p;
+            p.kind = Primitive::Kind::Line;
+            p.x = e.left;
+            p.y = top;
+            p.w = e.width;
+            p.h = e.height + (e.stretchWithBand ? growth : 0);
+            p.penWidth = e.penWidth;
+            out.items.push_back(std::move(p));
+            break;
+        }
+        case Element::Kind::Image: {
+            if (e.image.isNull() || e.width <= 0 || e.height <= 0)
+                break;
+            const double scale = std::min(double(e.width) / e.image.width(), double(e.height) / e.image.height());
+            Primitive p;
+            p.kind = Primitive::Kind::Image;
+            p.w = static_cast<int>(e.image.width() * scale);
+            p.h = static_cast<int>(e.image.height() * scale);
+            p.x = e.left + (e.width - p.w) / 2;
+            p.y = top + (e.height - p.h) / 2;
+            p.image = e.image;
+            out.items.push_back(std::move(p));
+            break;
+        }
+        case Element::Kind::SubReport:
+            for (Primitive p : m.child.items) {
+                p.x += e.left;
+                p.y += top;
+                out.items.push_back(std::move(p));
+            }
+            for (int offset : m.child.breaks)
+                out.breaks.push_back(top + offset);
+            break;
+        }
+    }
+    return out;
+}
+
+LaidBand Run::layoutSubReport(Report& child)
+{
+    if (child.beforePrint)
+        child.beforePrint();
+    resetSums(child, std::nullopt);
+    LaidBand out;
+    auto append = [&](const Band& band, int row) {
+        if (band.beforePrint)
+            band.beforePrint();
+        LaidBand laid = layout(band, child.pipeline, row);
+        for (Primitive& p : laid.items) {
+            p.y += out.height;
+            out.items.push_back(std::move(p));
+        }
+        if (out.height > 0)
+            out.breaks.push_back(out.height);
+        out.height += laid.height;
+    };
+    const int rows = child.pipeline ? child.pipeline->rowCount() : 0;
+    if (child.title)
+        append(*child.title, rows > 0 ? 0 : -1);
+    for (int row = 0; row < rows; ++row) {
+        accumulate(child, row);
+        if (child.detail)
+            append(*child.detail, row);
+    }
+    if (child.summary)
+        append(*child.summary, rows - 1);
+    return out;
+}
+
+void Run::accumulate(const Report& report, int row)
+{
+    auto add = [&](const Band& band) {
+        for (const ElementPtr& e : band.elements) {
+            if (e->kind == Element::Kind::Sum)
+                m_sums[e.get()] += report.pipeline->value(row, e->field).toDouble();
+        }
+    };
+    for (const std::optional<Band>* band : {&report.header, &report.title, &report.detail, &report.summary, &report.footer}) {
+        if (band->has_value())
+            add(**band);
+    }
+    if (report.group) {
+        add(report.group->header);
+        add(report.group->footer);
+    }
+}
+
+void Run::resetSums(const Report& report, std::optional<Element::Scope> scope)
+{
+    auto reset = [&](const Band& band) {
+        for (const ElementPtr& e : band.elements) {
+            if (e->kind == Element::Kind::Sum && (!scope || e->scope == *scope))
+                m_sums[e.get()] = 0;
+        }
+    };
+    for (const std::optional<Band>* band : {&report.header, &report.title, &report.detail, &report.summary, &report.footer}) {
+        if (band->has_value())
+            reset(**band);
+    }
+    if (report.group) {
+        reset(report.group->header);
+        reset(report.group->footer);
+    }
+}
+
+void Run::place(const LaidBand& laid, int top)
+{
+    for (Primitive p : laid.items) {
+        p.x += m_report.page.marginLeft;
+        p.y += top;
+        m_page.push_back(std::move(p));
+    }
+}
+
+void Run::startPage(int row)
+{
+    ++m_pageNumber;
+    m_page.clear();
+    m_y = m_report.page.marginTop;
+    m_row = row;
+    if (m_report.header) {
+        if (m_report.header->beforePrint)
+            m_report.header->beforePrint();
+        const LaidBand laid = layout(*m_report.header, m_report.pipeline, row);
+        place(laid, m_y);
+        m_y += laid.height;
+    }
+    m_contentTop = m_y;
+}
+
+void Run::finishPage()
+{
+    if (m_report.footer) {
+        if (m_report.footer->beforePrint)
+            m_report.footer->beforePrint();
+        place(layout(*m_report.footer, m_report.pipeline, m_row), m_bottom);
+    }
+    m_document.pages.push_back(std::move(m_page));
+    m_page.clear();
+    if (m_pageDone)
+        m_pageDone(m_pageNumber);
+}
+
+void Run::printBand(const Band& band, int row)
+{
+    if (band.beforePrint)
+        band.beforePrint();
+    const LaidBand laid = layout(band, m_report.pipeline, row);
+    if (laid.height == 0 && laid.items.empty())
+        return;
+    if (laid.height > m_bottom - m_contentTop && !laid.breaks.empty()) {
+        placeSplit(laid, row);
+        return;
+    }
+    if (m_y + laid.height > m_bottom && m_y > m_contentTop) {
+        finishPage();
+        startPage(row);
+    }
+    m_row = row;
+    place(laid, m_y);
+    m_y += laid.height;
+}
+
+// A band taller than a page flows over as many pages as it needs, each piece ending at
+// the last break point that fits; a piece with no break that fits goes on whole.
+void Run::placeSplit(const LaidBand& laid, int row)
+{
+    m_row = row;
+    int offset = 0;
+    while (offset < laid.height) {
+        int end = laid.height;
+        if (m_y + (end - offset) > m_bottom) {
+            const auto fitting = std::find_if(laid.breaks.rbegin(), laid.breaks.rend(), [&](int b) {
+                return b > offset && m_y + (b - offset) <= m_bottom;
+            });
+            if (fitting == laid.breaks.rend() && m_y > m_contentTop) {
+                finishPage();
+                startPage(row);
+                continue;
+            }
+            if (fitting != laid.breaks.rend()) {
+                end = *fitting;
+            } else {
+                const auto next = std::upper_bound(laid.breaks.begin(), laid.breaks.end(), offset);
+                end = next == laid.breaks.end() ? laid.height : *next;
+            }
+        }
+        LaidBand piece;
+        for (const Primitive& p : laid.items) {
+            if (p.y >= offset && (p.y < end || end == laid.height))
+                piece.items.push_back(p);
+        }
+        for (Primitive& p : piece.items)
+            p.y -= offset;
+        place(piece, m_y);
+        m_y += end - offset;
+        offset = end;
+        if (offset < laid.height) {
+            finishPage();
+            startPage(row);
+        }
+    }
+}
+
+int Run::groupHeight(int firstRow)
+{
+    const Pipeline& pipeline = *m_report.pipeline;
+    const Report::Group& group = *m_report.group;
+    const QVariant key = pipeline.value(firstRow, group.field);
+    int height = layout(group.header, &pipeline, firstRow).height;
+    int row = firstRow;
+    for (; row < pipeline.rowCount() && pipeline.value(row, group.field) == key; ++row) {
+        if (m_report.detail)
+            height += layout(*m_report.detail, &pipeline, row).height;
+    }
+    return height + layout(group.footer, &pipeline, row - 1).height;
+}
+
+Document Run::generate()
+{
+    if (m_report.beforePrint)
+        m_report.beforePrint();
+    m_document.page = m_report.page;
+    const PageSetup& page = m_report.page;
+    const int footerHeight = m_report.footer ? m_report.footer->height : 0;
+    m_bottom = page.paperHeight - page.marginBottom - footerHeight;
+    resetSums(m_report, std::nullopt);
+
+    const Pipeline* pipeline = m_report.pipeline;
+    const int rows = pipeline ? pipeline->rowCount() : 0;
+    startPage(rows > 0 ? 0 : -1);
+    if (rows == 0) {
+        finishPage();
+        return std::move(m_document);
+    }
+    if (m_report.title)
+        printBand(*m_report.title, 0);
+
+    const Report::Group* group = m_report.group ? &*m_report.group : nullptr;
+    for (int row = 0; row < rows; ++row) {
+        const bool breaks = group && !group->field.isEmpty()
+            && (row == 0 || pipeline->value(row, group->field) != pipeline->value(row - 1, group->field));
+        if (breaks) {
+            if (row > 0)
+                printBand(group->footer, row - 1);
+            resetSums(m_report, Element::Scope::Group);
+            if (group->keepTogether) {
+                const int height = groupHeight(row);
+                if (m_y + height > m_bottom && m_y > m_contentTop && height <= m_bottom - m_contentTop) {
+                    finishPage();
+                    startPage(row);
+                }
+            }
+            printBand(group->header, row);
+        }
+        accumulate(m_report, row);
+        if (m_report.detail)
+            printBand(*m_report.detail, row);
+    }
+    if (group && !group->field.isEmpty())
+        printBand(group->footer, rows - 1);
+    if (m_report.summary)
+        printBand(*m_report.summary, rows - 1);
+    finishPage();
+    return std::move(m_document);
+}
+
+} // namespace
+
+ReportGenerator::ReportGenerator(Report& report)
+    : m_report(report)
+{
+}
+
+Document ReportGenerator::generate()
+{
+    const QDateTime now = m_generationTime.isValid() ? m_generationTime : QDateTime::currentDateTime();
+    return Run(m_report, now, m_pageDone).generate();
+}
+
+} // namespace r01::report

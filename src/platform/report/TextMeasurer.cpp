@@ -1,0 +1,41 @@
+#include "platform/report/TextMeasurer.h"
+
+#include <QFontMetricsF>
+#include <cmath>
+
+namespace r01::report {
+
+QString TextMeasurer::installedFamily(const QString& family)
+{
+    if (family.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Liberation Sans");
+    if (family.compare(QLatin1String("Verdana"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("DejaVu Sans");
+    return family;
+}
+
+QFont TextMeasurer::font(const FontSpec& spec)
+{
+    QFont font(installedFamily(spec.family));
+    font.setPixelSize(static_cast<int>(std::lround(spec.pointSize * 25400.0 / 72.0)));
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setKerning(false);
+    return font;
+}
+
+TextMeasurer::TextMeasurer(const FontSpec& spec)
+    : m_font(font(spec))
+{
+    const QFontMetricsF metrics(m_font);
+    m_ascent = static_cast<int>(std::lround(metrics.ascent()));
+    m_lineHeight = static_cast<int>(std::lround(metrics.height()));
+}
+
+int TextMeasurer::width(const QString& text) const
+{
+    return static_cast<int>(std::ceil(QFontMetricsF(m_font).horizontalAdvance(text)));
+}
+
+} // namespace r01::report

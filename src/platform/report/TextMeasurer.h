@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/report/FontSpec.h"
+
+#include <QFont>
+#include <QString>
+
+namespace r01::report {
+
+// The one reference device that text is measured against, in thousandths of a millimetre.
+//
+// A font is set up with its pixel size equal to its em in thousandths of a millimetre
+// (1 pt = 25400/72), hinting off; at such a size glyph advances are the font's design
+// metrics scaled linearly, independent of any screen or printer resolution. Devices
+// use the same QFont under a painter scaled to the same unit, so what layout measured
+// is what they draw. Report families are mapped to installed metric equivalents:
+// Arial to Liberation Sans, Verdana to DejaVu Sans.
+class TextMeasurer {
+public:
+    static QFont font(const FontSpec& spec);
+    static QString installedFamily(const QString& family);
+
+    explicit TextMeasurer(const FontSpec& spec);
+    int width(const QString& text) const;
+    int ascent() const { return m_ascent; }
+    int lineHeight() const { return m_lineHeight; }
+
+private:
+    QFont m_font;
+    int m_ascent;
+    int m_lineHeight;
+};
+
+} // namespace r01::report

@@ -1,0 +1,189 @@
+#include "hostdb/DemoDatabase.h"
+#include "hostdb/PasswordHash.h"
+#include "tools/r01/Command.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sqlite3.h>
+
+using namespace r01::hostdb;
+
+namespace {
+
+// A digest of every row of every table of the schema files (server.db holds salted
+// hashes and the creation time, which differ by design).
+QByteArray contentDigest(const QString& directory)
+{
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    const QStringList files = QDir(directory).entryList({QStringLiteral("ORVEK_*.db")}, QDir::Files, QDir::Name);
+    for (const QString& file : files) {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(QDir(directory).filePath(file).toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* tables = nullptr;
+        sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", -1, &tables, nullptr);
+        while (sqlite3_step(tables) == SQLITE_ROW) {
+            const QByteArray table(reinterpret_cast<const char*>(sqlite3_column_text(tables, 0)));
+            digest.addData(file.toUtf8() + '.' + table);
+            sqlite3_stmt* rows = nullptr;
+            sqlite3_prepare_v2(db, ("SELECT * FROM " + table + " ORDER BY rowid").constData(), -1, &rows, nullptr);
+            while (sqlite3_step(rows) == SQLITE_ROW)
+                for (int c = 0; c < sqlite3_column_count(rows); ++c) {
+                    const char type = char('0' + sqlite3_column_type(rows, c));
+                    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(rows, c));
+                    digest.addData(QByteArrayView(&type, 1));
+                    digest.addData(QByteArray(bytes, sqlite3_column_bytes(rows, c)));
+                }
+            sqlite3_finalize(rows);
+        }
+        sqlite3_finalize(tables);
+        sqlite3_close(db);
+    }
+    return digest.result().toHex();
+}
+
+QHash<QString, QString> connectionLines(const QString& directory)
+{
+    QFile file(QDir(directory).filePath(QStringLiteral("connection.txt")));
+    file.open(QIODevice::ReadOnly | QIODevice::Text);
+    QHash<QString, QString> lines;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts))
+        lines.insert(line.section(u'=', 0, 0), line.section(u'=', 1));
+    return lines;
+}
+
+QString storedHash(const QString& directory, const char* table)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QDir(directory).filePath(QStringLiteral("server.db")).toUtf8().constData(), &db,
+                    SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, (QByteArray("SELECT SENHA_HASH FROM ") + table).constData(), -1, &statement, nullptr);
+    QString hash;
+    if (sqlite3_step(statement) == SQLITE_ROW)
+        hash = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return hash;
+}
+
+int run(const QStringList& args)
+{
+    return r01::cli::runDemoDb(args);
+}
+
+} // namespace
+
+class TestDemoDatabase : public QObject {
+    Q_OBJECT
+private slots:
+    void sameArgumentsGiveTheSameDay()
+    {
+        QTemporaryDir tmp;
+        const QString a = tmp.filePath(QStringLiteral("a")), b = tmp.filePath(QStringLiteral("b")),
+                      c = tmp.filePath(QStringLiteral("c")), d = tmp.filePath(QStringLiteral("d"));
+        QCOMPARE(run({a, QStringLiteral("--date"), QStringLiteral("2025-03-05"), QStringLiteral("--seed"), QStringLiteral("7")}), 0);
+        QCOMPARE(run({b, QStringLiteral("--date"), QStringLiteral("2025-03-05"), QStringLiteral("--seed"), QStringLiteral("7")}), 0);
+        QCOMPARE(run({c, QStringLiteral("--date"), QStringLiteral("2025-03-05"), QStringLiteral("--seed"), QStringLiteral("8")}), 0);
+        QCOMPARE(run({d, QStringLiteral("--date"), QStringLiteral("2025-03-06"), QStringLiteral("--seed"), QStringLiteral("7")}), 0);
+        QCOMPARE(contentDigest(a), contentDigest(b));
+        QVERIFY(contentDigest(a) != contentDigest(c));
+        QVERIFY(contentDigest(a) != contentDigest(d));
+        // Fresh passwords every time, never stored in the clear.
+        QVERIFY(connectionLines(a).value(QStringLiteral("PASSWORD")) != connectionLines(b).value(QStringLiteral("PASSWORD")));
+    }
+
+    void writesThePrivateConnectionFile()
+    {
+        QTemporaryDir tmp;
+        const QString dir = tmp.filePath(QStringLiteral("demo"));
+        QCOMPARE(run({dir, QStringLiteral("--lots"), QStringLiteral("3")}), 0);
+        const QFile::Permissions permissions = QFile::permissions(QDir(dir).filePath(QStringLiteral("connection.txt")));
+        QCOMPARE(permissions & ~(QFile::ReadUser | QFile::WriteUser | QFile::ReadOwner | QFile::WriteOwner),
+                 QFile::Permissions());
+        const auto lines = connectionLines(dir);
+        QCOMPARE(lines.value(QStringLiteral("SERVER NAME")), QFileInfo(dir).absoluteFilePath());
+        QCOMPARE(lines.value(QStringLiteral("DEFAULT COMPANY")), QStringLiteral("1"));
+        QCOMPARE(lines.value(QStringLiteral("ROLE NAME")), QStringLiteral("ORVEK_USER"));
+        const QString password = lines.value(QStringLiteral("PASSWORD"));
+        const QString rolePassword = lines.value(QStringLiteral("ROLE PASSWORD"));
+        QVERIFY(password.size() >= 16 && rolePassword.size() >= 16 && password != rolePassword);
+        QVERIFY(PasswordHash::verify(password, storedHash(dir, "USUARIO")));
+        QVERIFY(PasswordHash::verify(rolePassword, storedHash(dir, "PAPEL")));
+        for (const QString& file : QDir(dir).entryList({QStringLiteral("*.db")}, QDir::Files)) {
+            QFile db(QDir(dir).filePath(file));
+            db.open(QIODevice::ReadOnly);
+            const QByteArray bytes = db.readAll();
+            QVERIFY2(!bytes.contains(password.toUtf8()) && !bytes.contains(rolePassword.toUtf8()), qPrintable(file));
+        }
+        // Built beside the target and moved in: nothing else is left in the parent.
+        QCOMPARE(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("demo")});
+    }
+
+    void refusesBadInput_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("no directory") << QStringList{QStringLiteral("--lots"), QStringLiteral("3")} << 2;
+        QTest::newRow("two directories") << QStringList{QStringLiteral("NEW"), QStringLiteral("other")} << 2;
+        QTest::newRow("unknown option") << QStringList{QStringLiteral("NEW"), QStringLiteral("--fast")} << 2;
+        QTest::newRow("date not ISO") << QStringList{QStringLiteral("NEW"), QStringLiteral("--date"), QStringLiteral("05/03/2025")} << 2;
+        QTest::newRow("date missing its value") << QStringList{QStringLiteral("NEW"), QStringLiteral("--date")} << 2;
+        QTest::newRow("zero lots") << QStringList{QStringLiteral("NEW"), QStringLiteral("--lots"), QStringLiteral("0")} << 2;
+        QTest::newRow("negative seed") << QStringList{QStringLiteral("NEW"), QStringLiteral("--seed"), QStringLiteral("-1")} << 2;
+        QTest::newRow("existing stand-in without --force") << QStringList{QStringLiteral("STANDIN")} << 2;
+        QTest::newRow("other directory even with --force") << QStringList{QStringLiteral("OTHER"), QStringLiteral("--force")} << 2;
+        QTest::newRow("a file even with --force") << QStringList{QStringLiteral("OTHER/notes.txt"), QStringLiteral("--force")} << 2;
+        QTest::newRow("parent is a file: I/O error") << QStringList{QStringLiteral("OTHER/notes.txt/demo")} << 1;
+    }
+    void refusesBadInput()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        QTemporaryDir tmp;
+        const QString standIn = tmp.filePath(QStringLiteral("STANDIN"));
+        QCOMPARE(run({standIn, QStringLiteral("--lots"), QStringLiteral("1")}), 0);
+        const QByteArray before = contentDigest(standIn);
+        const QString standInPassword = connectionLines(standIn).value(QStringLiteral("PASSWORD"));
+        QDir(tmp.path()).mkdir(QStringLiteral("OTHER"));
+        QFile notes(tmp.filePath(QStringLiteral("OTHER/notes.txt")));
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.write("keep me");
+        notes.close();
+        for (QString& arg : args)
+            if (!arg.startsWith(u'-') && arg.at(0).isUpper())
+                arg = tmp.filePath(arg);
+
+        QCOMPARE(run(args), exitCode);
+
+        QCOMPARE(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{QStringLiteral("OTHER"), QStringLiteral("STANDIN")}));
+        QCOMPARE(QDir(tmp.filePath(QStringLiteral("OTHER"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("notes.txt")});
+        QCOMPARE(contentDigest(standIn), before);
+        QCOMPARE(connectionLines(standIn).value(QStringLiteral("PASSWORD")), standInPassword);
+    }
+
+    void forceReplacesAStandIn()
+    {
+        QTemporaryDir tmp;
+        const QString dir = tmp.filePath(QStringLiteral("demo"));
+        QCOMPARE(run({dir, QStringLiteral("--lots"), QStringLiteral("2"), QStringLiteral("--seed"), QStringLiteral("1")}), 0);
+        const QString oldPassword = connectionLines(dir).value(QStringLiteral("PASSWORD"));
+        const QByteArray oldContent = contentDigest(dir);
+        QCOMPARE(run({dir, QStringLiteral("--lots"), QStringLiteral("2"), QStringLiteral("--seed"), QStringLiteral("2"),
+                      QStringLiteral("--force")}),
+                 0);
+        QVERIFY(connectionLines(dir).value(QStringLiteral("PASSWORD")) != oldPassword);
+        QVERIFY(contentDigest(dir) != oldContent);
+        QCOMPARE(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("demo")});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDemoDatabase)
+#include "tst_DemoDatabase.moc"
