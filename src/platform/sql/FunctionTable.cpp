@@ -10,7 +10,7 @@ using VT = ValueType;
 
 // DECODE has no single SQLite counterpart: a rewrite pass turns it into CASE.
 const FunctionSpec kFunctions[] = {
-    {"DECODE", "CASE", 3, -1, VT::Unknown, true, false},
+    {"DECODE", nullptr, 3, -1, VT::Unknown, true, false},
     {"NVL", "ORA_NVL", 2, 2, VT::Unknown, true, false},
     {"SUBSTR", "ORA_SUBSTR", 2, 3, VT::Text, false, false},
     {"CONCAT", "ORA_CONCAT", 2, 2, VT::Text, false, false},

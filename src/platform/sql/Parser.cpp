@@ -511,7 +511,8 @@ private:
         case Token::Kind::Symbol:
             if (t.isSymbol("(")) {
                 next();
-                if (atQueryStart()) {
+                // "((SELECT ...) + 1)" is an expression whose first operand is a subquery.
+                if (peek().isWord("SELECT")) {
                     ExprPtr e = make(Expr::Kind::Subquery, t);
                     e->query = parseQuery();
                     expectClose();

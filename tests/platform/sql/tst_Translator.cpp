@@ -247,6 +247,11 @@ private slots:
                "and d not between 3 and 4 and e is null and f is not null and not exists (select 1 from z)"
             << "SELECT 1 AS \"1\" FROM T WHERE A IN (1, 2) AND B NOT IN (SELECT X AS \"X\" FROM Y) AND C BETWEEN 1 AND 2 "
                "AND D NOT BETWEEN 3 AND 4 AND E IS NULL AND F IS NOT NULL AND NOT EXISTS (SELECT 1 AS \"1\" FROM Z)";
+        QTest::newRow("subquery as the first operand of a parenthesised expression")
+            << "select ((select max(a) from t) + 1) m from dual"
+            << "SELECT (SELECT MAX(A) AS \"MAX(A)\" FROM T) + 1 AS \"M\" FROM DUAL";
+        QTest::newRow("double minus does not become a comment")
+            << "select - -a, 1 - -a, -(-a) from t" << "SELECT - -A AS \"--A\", 1 - -A AS \"1--A\", - -A AS \"-(-A)\" FROM T";
         QTest::newRow("operator precedence survives printing")
             << "select a - (b - c) x, -(a + b) y, not (a = 1 or b = 2) z from t where (a = 1 or b = 2) and c = 3"
             << "SELECT A - (B - C) AS \"X\", -(A + B) AS \"Y\", NOT (A = 1 OR B = 2) AS \"Z\" FROM T "
@@ -272,7 +277,7 @@ private slots:
         QTest::newRow("DELETE without FROM gets FROM")
             << "DELETE ORVEK.CLAUSULA_IN WHERE CHAVE = :Chave" << "DELETE FROM ORVEK.CLAUSULA_IN WHERE CHAVE = :CHAVE";
         QTest::newRow("DELETE with FROM and alias")
-            << "delete from t x where x.a = 1" << "DELETE FROM T X WHERE X.A = 1";
+            << "delete from t x where x.a = 1" << "DELETE FROM T AS X WHERE X.A = 1";
         QTest::newRow("UPDATE") << "update orvek.t set a = a || 'x', b = :b where c = ''"
                                 << "UPDATE ORVEK.T SET A = ORA_CONCAT(A, 'x'), B = :B WHERE C = NULL";
         QTest::newRow("INSERT ... SELECT") << "insert into t (a) select b from u" << "INSERT INTO T (A) SELECT B AS \"B\" FROM U";
@@ -553,6 +558,8 @@ private slots:
         QTest::newRow("extra words after the password") << "SET ROLE r IDENTIFIED BY Se3cret extra";
         QTest::newRow("misspelt IDENTIFIED") << "SET ROLE r IDENTIFED BY Se3cret";
         QTest::newRow("unterminated quoted password") << "SET ROLE r IDENTIFIED BY \"Se3cret";
+        QTest::newRow("comment before the statement") << "/* x */ SET ROLE r IDENTIFIED BY Se3cret extra";
+        QTest::newRow("lower case over two lines") << "set role r identified by\n Se3cret extra";
     }
     void setRoleErrorsHideThePassword()
     {
@@ -564,7 +571,7 @@ private slots:
             QVERIFY2(!e.text().contains(QLatin1String("Se3cret")), qPrintable(e.text()));
             QVERIFY(!e.statement().contains(QLatin1String("Se3cret")));
             QVERIFY(!e.snippet().contains(QLatin1String("Se3cret")));
-            QVERIFY(e.statement().startsWith(QLatin1String("SET ROLE r ")));
+            QVERIFY(e.statement().contains(QLatin1String("ROLE r "), Qt::CaseInsensitive));
             QVERIFY(e.statement().endsWith(QLatin1String("***")));
         }
     }
@@ -596,7 +603,10 @@ private slots:
         QCOMPARE(db.run("select dummy from dual"), QStringList{"X"});
         db.run("DELETE T WHERE A = :A", {{"A", 1}});
         QCOMPARE(db.run("select count(*) from t"), QStringList{"2"});
-        QCOMPARE(db.run("select count(*) from t where rowid = :R", {{"R", "2"}}), QStringList{"1"});
+        db.run("update t x set b = 'z' where x.a = 2");
+        db.run("delete t x where x.a is null");
+        QCOMPARE(db.run("select a, b from t"), QStringList{"2|z"});
+        QCOMPARE(db.run("select count(*) from t where rowid = :R", {{"R", "3"}}), QStringList{"1"});
     }
 };
 
