@@ -316,13 +316,37 @@ private:
             e = makeFunction(QStringLiteral("ORA_DIV"), e->args, e->pos);
             e->type = ValueType::Number;
         } else if (op == u"+" || op == u"-") {
-            // date + n and date - n are dates; date - date is a number of days.
-            const bool leftDate = e->args[0]->type == ValueType::Date;
-            const bool rightDate = e->args[1]->type == ValueType::Date;
-            e->type = (leftDate != rightDate) ? ValueType::Date : ValueType::Number;
+            dateArithmetic(e);
         } else if (op == u"*") {
             e->type = ValueType::Number;
         }
+    }
+
+    // Dates are 'YYYY-MM-DD HH:MM:SS' text on SQLite, where '+' would read the year as a
+    // number. Where an operand is known to be a date, the sum goes through Julian days:
+    // date +/- n stays a date, date - date is a number of days.
+    static void dateArithmetic(ExprPtr& e)
+    {
+        ExprPtr& left = e->args[0];
+        ExprPtr& right = e->args[1];
+        const bool leftDate = left->type == ValueType::Date;
+        const bool rightDate = right->type == ValueType::Date;
+        if (!leftDate && !rightDate) {
+            e->type = ValueType::Number;
+            return;
+        }
+        auto days = [](const ExprPtr& date) { return makeFunction(QStringLiteral("JULIANDAY"), {date}, date->pos); };
+        if (leftDate)
+            left = days(left);
+        if (rightDate)
+            right = days(right);
+        if (leftDate && rightDate) {
+            e->type = ValueType::Number;
+            return;
+        }
+        const ExprPtr sum = e;
+        e = makeFunction(QStringLiteral("DATETIME"), {sum}, sum->pos);
+        e->type = ValueType::Date;
     }
 
     const ScopeTable* findQualifier(const QString& qualifier) const

@@ -219,7 +219,11 @@ private slots:
             << "SELECT ROW_NUMBER() OVER (PARTITION BY A, B ORDER BY C DESC NULLS FIRST) AS \"N\", "
                "MAX(D) OVER (PARTITION BY A) AS \"M\" FROM T";
         QTest::newRow("SYSDATE and USER are session built-ins")
-            << "select sysdate - 1 d, user u from dual" << "SELECT ORA_SYSDATE() - 1 AS \"D\", ORA_USER() AS \"U\" FROM DUAL";
+            << "select sysdate d, user u from dual" << "SELECT ORA_SYSDATE() AS \"D\", ORA_USER() AS \"U\" FROM DUAL";
+        QTest::newRow("arithmetic on known dates goes through Julian days")
+            << "select sysdate - 1 a, 2 + to_date(x) b, sysdate - to_date(x) c, x - 1 d from t"
+            << "SELECT DATETIME(JULIANDAY(ORA_SYSDATE()) - 1) AS \"A\", DATETIME(2 + JULIANDAY(ORA_TO_DATE(X))) AS \"B\", "
+               "JULIANDAY(ORA_SYSDATE()) - JULIANDAY(ORA_TO_DATE(X)) AS \"C\", X - 1 AS \"D\" FROM T";
         QTest::newRow("ROWID is text, qualified or not")
             << "select rowid, t.rowid r from t" << "SELECT CAST(ROWID AS TEXT) AS \"ROWID\", CAST(T.ROWID AS TEXT) AS \"R\" FROM T";
         QTest::newRow("allow-listed functions map to their built-ins")
