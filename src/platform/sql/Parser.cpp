@@ -259,12 +259,10 @@ private:
     void parseFrom(QueryBlock& b)
     {
         FromEntry first;
-        first.pos = positionOf(peek());
         first.table = parseTableRef();
         b.from.push_back(first);
         for (;;) {
             FromEntry entry;
-            entry.pos = positionOf(peek());
             if (acceptSymbol(",")) {
                 entry.join = FromEntry::Join::Comma;
             } else if (acceptWord("JOIN")) {
@@ -297,7 +295,6 @@ private:
     TableRefPtr parseTableRef()
     {
         auto t = std::make_shared<TableRef>();
-        t->pos = positionOf(peek());
         if (acceptSymbol("(")) {
             t->kind = TableRef::Kind::Derived;
             t->query = parseQuery();

@@ -325,11 +325,6 @@ QString Printer::print(const Statement& statement)
     return Writer().statement(statement);
 }
 
-QString Printer::query(const Query& q)
-{
-    return Writer().query(q);
-}
-
 QString Printer::identifier(const QString& name)
 {
     bool plain = !name.isEmpty() && !name.front().isDigit();
