@@ -118,9 +118,10 @@ private:
         const Token& last = m_tokens.at(std::max<int>(m_index - 1, 0));
         return last.offset + last.length;
     }
-    bool atQueryStart(int ahead = 0) const
+    // A query, possibly in parentheses, starts here.
+    bool atQueryStart() const
     {
-        int i = ahead;
+        int i = 0;
         while (peek(i).isSymbol("("))
             ++i;
         return peek(i).isWord("SELECT");
