@@ -464,6 +464,24 @@ private slots:
         QVERIFY(t->sql.contains(QLatin1String("(SELECT COUNT(*) AS \"COUNT(*)\" FROM ORVEK_PEC.DIA D WHERE D.ID_GTA = G.ID_GTA) AS \"REGISTROS\"")));
     }
 
+    // Cut anywhere, a statement fails with a place inside the text, never with a crash.
+    void truncatedStatementsFailInside()
+    {
+        const QString text = QString::fromUtf8(kReportQuery);
+        for (int n = 1; n < text.size(); ++n) {
+            if (!text.at(n).isSpace() || text.at(n - 1).isSpace())
+                continue;  // cut once after each token
+            const QString prefix = text.left(n);
+            try {
+                Translator::translate(prefix);
+            } catch (const TranslationError& e) {
+                const QStringList lines = prefix.split(u'\n');
+                QVERIFY2(e.line() >= 1 && e.line() <= lines.size(), qPrintable(e.text()));
+                QVERIFY2(e.column() >= 1 && e.column() <= lines.at(e.line() - 1).size() + 1, qPrintable(e.text()));
+            }
+        }
+    }
+
     void columnTypes_data()
     {
         QTest::addColumn<QString>("oracle");
