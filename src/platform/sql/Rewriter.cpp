@@ -385,11 +385,11 @@ private:
             return;
         }
         if (parts.size() == 1) {
-            const FunctionSpec* spec = FunctionTable::find(parts[0]);
-            if (spec && spec->withoutParentheses) {
+            const FunctionEntry* entry = FunctionTable::find(parts[0]);
+            if (entry && entry->withoutParentheses) {
                 const Position pos = e->pos;
-                e = makeFunction(QString::fromLatin1(spec->sqliteName), {}, pos);
-                e->type = spec->result;
+                e = makeFunction(QString::fromLatin1(entry->sqliteName), {}, pos);
+                e->type = entry->result;
                 return;
             }
         }
@@ -471,19 +471,19 @@ private:
             packageCall(e, true);
             return;
         }
-        const FunctionSpec* spec = FunctionTable::find(parts[0]);
-        if (!spec || spec->withoutParentheses)
+        const FunctionEntry* entry = FunctionTable::find(parts[0]);
+        if (!entry || entry->withoutParentheses)
             invalidIdentifier(parts[0], e->pos);
         const int count = e->star ? 1 : int(e->args.size());
-        if (count < spec->minArguments || (spec->maxArguments >= 0 && count > spec->maxArguments))
+        if (count < entry->minArguments || (entry->maxArguments >= 0 && count > entry->maxArguments))
             fail(909, QStringLiteral("invalid number of arguments"), e->pos);
         if (parts[0] == u"DECODE") {
             decode(e);
             return;
         }
-        e->text = QString::fromLatin1(spec->sqliteName);
+        e->text = QString::fromLatin1(entry->sqliteName);
         e->resolved = true;
-        e->type = spec->resultFromArguments ? firstKnown(e->args) : spec->result;
+        e->type = entry->resultFromArguments ? firstKnown(e->args) : entry->result;
     }
 
     // DECODE(x, s1, r1, ..., d): NULL matches NULL, so each search is ORA_DECODE_EQ,
