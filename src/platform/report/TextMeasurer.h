@@ -3,6 +3,7 @@
 #include "platform/report/FontSpec.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QString>
 
 namespace r01::report {
@@ -27,6 +28,7 @@ public:
 
 private:
     QFont m_font;
+    QFontMetricsF m_metrics;
     int m_ascent;
     int m_lineHeight;
 };
