@@ -34,7 +34,10 @@ TextMeasurer::TextMeasurer(const FontSpec& spec)
 
 int TextMeasurer::width(const QString& text) const
 {
-    return static_cast<int>(std::ceil(m_metrics.horizontalAdvance(text)));
+    auto known = m_widths.constFind(text);
+    if (known == m_widths.constEnd())
+        known = m_widths.insert(text, static_cast<int>(std::ceil(m_metrics.horizontalAdvance(text))));
+    return *known;
 }
 
 } // namespace r01::report

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QString>
 
 namespace r01::report {
@@ -22,6 +23,8 @@ public:
     static QString installedFamily(const QString& family);
 
     explicit TextMeasurer(const FontSpec& spec);
+    // Widths are remembered: report text repeats a lot (captions, names of one lot), and a
+    // glyph run at these sizes is costly to measure.
     int width(const QString& text) const;
     int ascent() const { return m_ascent; }
     int lineHeight() const { return m_lineHeight; }
@@ -31,6 +34,7 @@ private:
     QFontMetricsF m_metrics;
     int m_ascent;
     int m_lineHeight;
+    mutable QHash<QString, int> m_widths;
 };
 
 } // namespace r01::report
