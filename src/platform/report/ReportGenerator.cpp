@@ -52,8 +52,12 @@ QString displayText(const QVariant& value, const QString& format)
         if (dateTime.isValid())
             return dateTime.toString(qtDatePattern(format));
     }
-    if (isDate)
-        return value.toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    // Default date-time text: the date, and the time only when there is one.
+    if (isDate) {
+        const QDateTime dateTime = value.toDateTime();
+        return dateTime.toString(dateTime.time() == QTime(0, 0) ? QStringLiteral("dd/MM/yyyy")
+                                                                : QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    }
     return value.toString();
 }
 
