@@ -1,8 +1,12 @@
 #include "platform/report/MemoryPipeline.h"
+#include "platform/report/PdfDevice.h"
 #include "platform/report/ReportGenerator.h"
 #include "platform/report/TextMeasurer.h"
 #include "reports/RelatorioLayout.h"
 
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace r01::report;
@@ -107,6 +111,7 @@ private slots:
     void legends_data();
     void legends();
     void noRowsGivesABlankPage();
+    void pdfMatchesTheDisplayList();
 };
 
 void RelatorioLayoutTest::everyPageBeginsWithTheHeaderAndEndsWithTheFooter()
@@ -114,6 +119,7 @@ void RelatorioLayoutTest::everyPageBeginsWithTheHeaderAndEndsWithTheFooter()
     Relatorio r;
     for (int lote = 1; lote <= 12; ++lote)
         r.lote(lote, 3, 10, 5);
+    r.relatorio->element("ppImage1")->image = QImage(300, 100, QImage::Format_RGB32);
     const Document document = r.gera();
     QVERIFY(document.pageCount() >= 3);
 
@@ -132,6 +138,12 @@ void RelatorioLayoutTest::everyPageBeginsWithTheHeaderAndEndsWithTheFooter()
         QCOMPARE(rightEdge(texto(page, "Empresa:")), kMargem + 9260 + 24871);
         QCOMPARE(rightEdge(texto(page, "SIF 1234")), kMargem + 270934 + 794);
         QVERIFY(temRetangulo(page, kMargem, kMargem + 18521, 284300, 17727));
+        // The 3:1 logo fills the box's width and is centred in its height.
+        const auto logo = std::find_if(page.begin(), page.end(), [](const Primitive& p) {
+            return p.kind == Primitive::Kind::Image;
+        });
+        QVERIFY(logo != page.end());
+        QCOMPARE(QRect(logo->x, logo->y, logo->w, logo->h), QRect(kMargem, kMargem + 1058 + 44, 48948, 16316));
 
         const auto numeros = textos(page, QString::number(i + 1));
         QVERIFY(!numeros.empty());
@@ -407,6 +419,38 @@ void RelatorioLayoutTest::noRowsGivesABlankPage()
     QVERIFY(!texto(page, "Habilitações"));
     for (const Primitive& p : page)
         QVERIFY(p.y < kTopoDados || p.y >= kTopoRodape);
+}
+
+void RelatorioLayoutTest::pdfMatchesTheDisplayList()
+{
+    Relatorio r;
+    for (int lote = 1; lote <= 6; ++lote)
+        r.lote(lote, 3, 10, 5);
+    const Document document = r.gera();
+    QTemporaryDir dir;
+    const QString file = dir.filePath("Report.pdf");
+    PdfDevice::write(document, file);
+
+    auto run = [](const QString& tool, const QStringList& arguments) {
+        QProcess process;
+        process.start(tool, arguments);
+        process.waitForFinished();
+        return QString::fromUtf8(process.readAllStandardOutput());
+    };
+    const QString info = run("pdfinfo", {file});
+    QVERIFY2(info.contains(QRegularExpression("Pages:\\s+2\\n")), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression("Page size:\\s+84[12](\\.\\d+)? x 595(\\.\\d+)? pts \\(A4\\)")), qPrintable(info));
+
+    // "Geral" of "Total Geral" on the last page, in points from the page's top-left corner.
+    const Primitive* total = texto(document.pages.back(), "Total Geral");
+    const int geralX = total->x + TextMeasurer(total->font).width("Total ");
+    const QString words = run("pdftotext", {"-f", "2", "-l", "2", "-bbox", file, "-"});
+    const QRegularExpressionMatch match =
+        QRegularExpression("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\"[^>]*>Geral</word>").match(words);
+    QVERIFY2(match.hasMatch(), qPrintable(words));
+    const double pointsPerUnit = 72.0 / 25400.0;
+    QVERIFY(qAbs(match.captured(1).toDouble() - geralX * pointsPerUnit) < 1.0);
+    QVERIFY(qAbs(match.captured(2).toDouble() - total->y * pointsPerUnit) < 1.5);
 }
 
 QTEST_MAIN(RelatorioLayoutTest)

@@ -2,6 +2,7 @@
 
 #include "platform/core/Error.h"
 #include "platform/report/PagePainter.h"
+#include "platform/report/ReportGenerator.h"
 
 #include <QPageSize>
 #include <QPainter>
@@ -13,9 +14,8 @@ namespace r01::report {
 
 namespace {
 
-void applyPageLayout(const Document& document, QPrinter& printer)
+void applyPageLayout(const PageSetup& setup, QPrinter& printer)
 {
-    const PageSetup& setup = document.page;
     const QSizeF portrait(std::min(setup.paperWidth, setup.paperHeight) / 1000.0,
                           std::max(setup.paperWidth, setup.paperHeight) / 1000.0);
     printer.setFullPage(true);
@@ -34,7 +34,7 @@ void PrinterDevice::print(const Document& document, QPrinter& printer, int fromP
     const int first = std::max(fromPage, 1);
     if (first > last)
         return;
-    applyPageLayout(document, printer);
+    applyPageLayout(document.page, printer);
     // A printer that cannot make copies itself gets the pages as many times as asked.
     const int copies = printer.supportsMultipleCopies() ? 1 : std::max(printer.copyCount(), 1);
     QPainter painter;
@@ -55,21 +55,30 @@ void PrinterDevice::print(const Document& document, QPrinter& printer, int fromP
     painter.end();
 }
 
-bool PrinterDevice::printWithDialog(const Document& document, QPrinter& printer, int fromPage, QWidget* parent)
+bool PrinterDevice::printReport(Report& report, QPrinter& printer, bool showDialog, int fromPage, int lastPage,
+                                QWidget* parent)
 {
-    applyPageLayout(document, printer);
-    QPrintDialog dialog(&printer, parent);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    dialog.setMinMax(1, std::max(document.pageCount(), 1));
-    dialog.setFromTo(std::clamp(fromPage, 1, std::max(document.pageCount(), 1)), document.pageCount());
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    if (printer.printRange() == QPrinter::PageRange)
-        print(document, printer, printer.fromPage(), printer.toPage());
-    else
-        print(document, printer);
+    int from = std::max(fromPage, 1);
+    int to = 0;
+    if (showDialog) {
+        applyPageLayout(report.page, printer);
+        constexpr int kMaxPages = 9999;
+        QPrintDialog dialog(&printer, parent);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+        dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+        dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+        dialog.setMinMax(1, kMaxPages);
+        if (from > 1) {
+            printer.setPrintRange(QPrinter::PageRange);
+            dialog.setFromTo(from, lastPage > 0 ? std::max(lastPage, from) : kMaxPages);
+        }
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        from = printer.printRange() == QPrinter::PageRange ? printer.fromPage() : 1;
+        to = printer.printRange() == QPrinter::PageRange ? printer.toPage() : 0;
+    }
+    const Document document = ReportGenerator(report).generate();
+    print(document, printer, from, to);
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 namespace r01::report {
 
@@ -51,8 +52,12 @@ QString displayText(const QVariant& value, const QString& format)
         if (dateTime.isValid())
             return dateTime.toString(qtDatePattern(format));
     }
-    if (isDate)
-        return value.toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    // Default date-time text: the date, and the time only when there is one.
+    if (isDate) {
+        const QDateTime dateTime = value.toDateTime();
+        return dateTime.toString(dateTime.time() == QTime(0, 0) ? QStringLiteral("dd/MM/yyyy")
+                                                                : QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    }
     return value.toString();
 }
 
@@ -110,6 +115,7 @@ private:
     void emitText(LaidBand& out, const Element& e, int top, const QString& text);
     void emitMemo(LaidBand& out, const Element& e, int top, const QStringList& lines);
     QString textOf(const Element& e, const Pipeline* pipeline, int row) const;
+    const TextMeasurer& measurer(const FontSpec& font);
     void accumulate(const Report& report, int row);
     void resetSums(const Report& report, std::optional<Element::Scope> scope);
 
@@ -126,6 +132,7 @@ private:
     Document m_document;
     Document::Page m_page;
     std::map<const Element*, double> m_sums;
+    std::map<std::tuple<QString, double, bool, bool>, TextMeasurer> m_measurers;
     int m_pageNumber = 0;
     int m_y = 0;
     int m_contentTop = 0;
@@ -154,11 +161,21 @@ QString Run::textOf(const Element& e, const Pipeline* pipeline, int row) const
     }
 }
 
+// Font set-up and metrics are made once per font and generation.
+const TextMeasurer& Run::measurer(const FontSpec& font)
+{
+    const auto key = std::make_tuple(font.family, font.pointSize, font.bold, font.italic);
+    auto found = m_measurers.find(key);
+    if (found == m_measurers.end())
+        found = m_measurers.emplace(key, TextMeasurer(font)).first;
+    return found->second;
+}
+
 void Run::emitText(LaidBand& out, const Element& e, int top, const QString& text)
 {
     if (text.isEmpty())
         return;
-    const TextMeasurer measure(e.font);
+    const TextMeasurer& measure = measurer(e.font);
     Primitive p;
     p.kind = Primitive::Kind::Text;
     p.text = text;
@@ -185,7 +202,7 @@ void Run::emitText(LaidBand& out, const Element& e, int top, const QString& text
 
 void Run::emitMemo(LaidBand& out, const Element& e, int top, const QStringList& lines)
 {
-    const int lineHeight = TextMeasurer(e.font).lineHeight();
+    const int lineHeight = measurer(e.font).lineHeight();
     for (const QString& line : lines) {
         emitText(out, e, top, line);
         top += lineHeight;
@@ -206,7 +223,7 @@ LaidBand Run::layout(const Band& band, const Pipeline* pipeline, int row)
             continue;
         Measured m{e.get(), e->height, {}, {}};
         if (e->kind == Element::Kind::Memo) {
-            const TextMeasurer measure(e->font);
+            const TextMeasurer& measure = measurer(e->font);
             m.lines = wrapLines(textOf(*e, pipeline, row), e->width, e->wrap, measure);
             m.height = std::max(e->height, static_cast<int>(m.lines.size()) * measure.lineHeight());
         } else if (e->kind == Element::Kind::SubReport && e->subReport) {

@@ -63,12 +63,7 @@ bool ScreenDevice::print(QPrinter& printer, bool showDialog, QWidget* parent)
     if (m_busy || !m_report)
         return false;
     BusyGuard busy(m_busy);
-    const Document document = ReportGenerator(*m_report).generate();
-    const int from = std::max(m_currentPage, 1);
-    if (showDialog)
-        return PrinterDevice::printWithDialog(document, printer, from, parent);
-    PrinterDevice::print(document, printer, from);
-    return true;
+    return PrinterDevice::printReport(*m_report, printer, showDialog, std::max(m_currentPage, 1), pageCount(), parent);
 }
 
 } // namespace r01::report

@@ -40,8 +40,9 @@ public:
     void lastPage() { goToPage(pageCount()); }
 
     // Prints a fresh generation of the report (its before-print events run again)
-    // starting at the current page, through the print dialog when asked. Returns false,
-    // printing nothing, while busy, without a report, or when the dialog is cancelled.
+    // starting at the current page, through the print dialog when asked (shown before
+    // generating). Returns false, printing nothing, while busy, without a report, or when
+    // the dialog is cancelled.
     bool print(QPrinter& printer, bool showDialog, QWidget* parent = nullptr);
 
 signals:

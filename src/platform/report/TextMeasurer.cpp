@@ -1,6 +1,5 @@
 #include "platform/report/TextMeasurer.h"
 
-#include <QFontMetricsF>
 #include <cmath>
 
 namespace r01::report {
@@ -27,15 +26,18 @@ QFont TextMeasurer::font(const FontSpec& spec)
 
 TextMeasurer::TextMeasurer(const FontSpec& spec)
     : m_font(font(spec))
+    , m_metrics(m_font)
+    , m_ascent(static_cast<int>(std::lround(m_metrics.ascent())))
+    , m_lineHeight(static_cast<int>(std::lround(m_metrics.height())))
 {
-    const QFontMetricsF metrics(m_font);
-    m_ascent = static_cast<int>(std::lround(metrics.ascent()));
-    m_lineHeight = static_cast<int>(std::lround(metrics.height()));
 }
 
 int TextMeasurer::width(const QString& text) const
 {
-    return static_cast<int>(std::ceil(QFontMetricsF(m_font).horizontalAdvance(text)));
+    auto known = m_widths.constFind(text);
+    if (known == m_widths.constEnd())
+        known = m_widths.insert(text, static_cast<int>(std::ceil(m_metrics.horizontalAdvance(text))));
+    return *known;
 }
 
 } // namespace r01::report

@@ -3,6 +3,8 @@
 #include "platform/report/FontSpec.h"
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QString>
 
 namespace r01::report {
@@ -21,14 +23,18 @@ public:
     static QString installedFamily(const QString& family);
 
     explicit TextMeasurer(const FontSpec& spec);
+    // Widths are remembered: report text repeats a lot (captions, names of one lot), and a
+    // glyph run at these sizes is costly to measure.
     int width(const QString& text) const;
     int ascent() const { return m_ascent; }
     int lineHeight() const { return m_lineHeight; }
 
 private:
     QFont m_font;
+    QFontMetricsF m_metrics;
     int m_ascent;
     int m_lineHeight;
+    mutable QHash<QString, int> m_widths;
 };
 
 } // namespace r01::report

@@ -95,7 +95,6 @@ struct TableRef {
     QStringList name;  // [schema.]table
     QueryPtr query;    // Derived
     QString alias;
-    Position pos;
     // The name that qualifies its columns: the alias, else the table's own name.
     QString qualifier() const { return !alias.isEmpty() ? alias : (name.isEmpty() ? QString() : name.last()); }
 };
@@ -106,7 +105,6 @@ struct FromEntry {
     TableRefPtr table;
     Join join = Join::Comma;  // how it joins the entries before it (ignored for the first)
     ExprPtr on;
-    Position pos;
 };
 
 struct QueryBlock {

@@ -9,8 +9,8 @@ namespace {
 using VT = ValueType;
 
 // DECODE has no single SQLite counterpart: a rewrite pass turns it into CASE.
-const FunctionSpec kFunctions[] = {
-    {"DECODE", "CASE", 3, -1, VT::Unknown, true, false},
+const FunctionEntry kFunctions[] = {
+    {"DECODE", nullptr, 3, -1, VT::Unknown, true, false},
     {"NVL", "ORA_NVL", 2, 2, VT::Unknown, true, false},
     {"SUBSTR", "ORA_SUBSTR", 2, 3, VT::Text, false, false},
     {"CONCAT", "ORA_CONCAT", 2, 2, VT::Text, false, false},
@@ -36,11 +36,11 @@ const FunctionSpec kFunctions[] = {
 
 } // namespace
 
-const FunctionSpec* FunctionTable::find(const QString& oracleName)
+const FunctionEntry* FunctionTable::find(const QString& oracleName)
 {
-    for (const FunctionSpec& spec : kFunctions) {
-        if (oracleName == QLatin1String(spec.oracleName))
-            return &spec;
+    for (const FunctionEntry& entry : kFunctions) {
+        if (oracleName == QLatin1String(entry.oracleName))
+            return &entry;
     }
     return nullptr;
 }

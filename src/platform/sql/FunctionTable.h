@@ -7,9 +7,9 @@
 namespace r01::sql {
 
 // One Oracle function the translator lets through, and what it becomes on SQLite.
-struct FunctionSpec {
+struct FunctionEntry {
     const char* oracleName;
-    const char* sqliteName;  // the ORA_* built-in, or the same name for a native one
+    const char* sqliteName;  // the ORA_* built-in, the same name for a native one, null for DECODE
     int minArguments;
     int maxArguments;        // -1: no upper bound
     ValueType result;        // Unknown with resultFromArguments: the arguments' type
@@ -21,7 +21,7 @@ struct FunctionSpec {
 // no Oracle call silently falls through to a SQLite built-in of the same name.
 class FunctionTable {
 public:
-    static const FunctionSpec* find(const QString& oracleName);
+    static const FunctionEntry* find(const QString& oracleName);
 };
 
 } // namespace r01::sql

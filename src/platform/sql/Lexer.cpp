@@ -177,7 +177,7 @@ private:
 
     void scanSymbol(Token& token)
     {
-        static const char* const twoCharacter[] = {"||", "<>", "!=", "^=", "<=", ">=", "=>"};
+        static const char* const twoCharacter[] = {"||", "<>", "!=", "^=", "<=", ">="};
         for (const char* symbol : twoCharacter) {
             if (at() == QLatin1Char(symbol[0]) && at(1) == QLatin1Char(symbol[1])) {
                 token.kind = Token::Kind::Symbol;

@@ -118,9 +118,10 @@ private:
         const Token& last = m_tokens.at(std::max<int>(m_index - 1, 0));
         return last.offset + last.length;
     }
-    bool atQueryStart(int ahead = 0) const
+    // A query, possibly in parentheses, starts here.
+    bool atQueryStart() const
     {
-        int i = ahead;
+        int i = 0;
         while (peek(i).isSymbol("("))
             ++i;
         return peek(i).isWord("SELECT");
@@ -259,12 +260,10 @@ private:
     void parseFrom(QueryBlock& b)
     {
         FromEntry first;
-        first.pos = positionOf(peek());
         first.table = parseTableRef();
         b.from.push_back(first);
         for (;;) {
             FromEntry entry;
-            entry.pos = positionOf(peek());
             if (acceptSymbol(",")) {
                 entry.join = FromEntry::Join::Comma;
             } else if (acceptWord("JOIN")) {
@@ -297,7 +296,6 @@ private:
     TableRefPtr parseTableRef()
     {
         auto t = std::make_shared<TableRef>();
-        t->pos = positionOf(peek());
         if (acceptSymbol("(")) {
             t->kind = TableRef::Kind::Derived;
             t->query = parseQuery();
@@ -511,7 +509,8 @@ private:
         case Token::Kind::Symbol:
             if (t.isSymbol("(")) {
                 next();
-                if (atQueryStart()) {
+                // "((SELECT ...) + 1)" is an expression whose first operand is a subquery.
+                if (peek().isWord("SELECT")) {
                     ExprPtr e = make(Expr::Kind::Subquery, t);
                     e->query = parseQuery();
                     expectClose();

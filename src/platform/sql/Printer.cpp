@@ -112,7 +112,8 @@ public:
 private:
     QString target(const Statement& s)
     {
-        return dotted(s.table) + (s.alias.isEmpty() ? QString() : u' ' + Printer::identifier(s.alias));
+        // SQLite wants AS before the alias of an UPDATE or DELETE target.
+        return dotted(s.table) + (s.alias.isEmpty() ? QString() : QStringLiteral(" AS ") + Printer::identifier(s.alias));
     }
     QString where(const ExprPtr& condition)
     {
@@ -238,7 +239,12 @@ private:
         case Expr::Kind::Unary:
             if (e.text == u"NOT")
                 return {QStringLiteral("NOT ") + operandAt(*e.args[0], NotLevel), NotLevel};
-            return {e.text + operandAt(*e.args[0], UnaryLevel), UnaryLevel};
+        {
+            // "- -a" must not print as "--a", which would start a comment.
+            const QString operand = operandAt(*e.args[0], UnaryLevel);
+            const bool separate = operand.startsWith(u'-') || operand.startsWith(u'+');
+            return {e.text + (separate ? QStringLiteral(" ") : QString()) + operand, UnaryLevel};
+        }
         case Expr::Kind::Binary: {
             const int level = binaryPrecedence(e.text);
             // Comparisons do not chain; other operators associate to the left.
@@ -317,11 +323,6 @@ private:
 QString Printer::print(const Statement& statement)
 {
     return Writer().statement(statement);
-}
-
-QString Printer::query(const Query& q)
-{
-    return Writer().query(q);
 }
 
 QString Printer::identifier(const QString& name)

@@ -12,7 +12,6 @@ namespace r01::sql {
 class Printer {
 public:
     static QString print(const ast::Statement& statement);
-    static QString query(const ast::Query& query);
     static QString identifier(const QString& name);
 };
 

@@ -316,13 +316,37 @@ private:
             e = makeFunction(QStringLiteral("ORA_DIV"), e->args, e->pos);
             e->type = ValueType::Number;
         } else if (op == u"+" || op == u"-") {
-            // date + n and date - n are dates; date - date is a number of days.
-            const bool leftDate = e->args[0]->type == ValueType::Date;
-            const bool rightDate = e->args[1]->type == ValueType::Date;
-            e->type = (leftDate != rightDate) ? ValueType::Date : ValueType::Number;
+            dateArithmetic(e);
         } else if (op == u"*") {
             e->type = ValueType::Number;
         }
+    }
+
+    // Dates are 'YYYY-MM-DD HH:MM:SS' text on SQLite, where '+' would read the year as a
+    // number. Where an operand is known to be a date, the sum goes through Julian days:
+    // date +/- n stays a date, date - date is a number of days.
+    static void dateArithmetic(ExprPtr& e)
+    {
+        ExprPtr& left = e->args[0];
+        ExprPtr& right = e->args[1];
+        const bool leftDate = left->type == ValueType::Date;
+        const bool rightDate = right->type == ValueType::Date;
+        if (!leftDate && !rightDate) {
+            e->type = ValueType::Number;
+            return;
+        }
+        auto days = [](const ExprPtr& date) { return makeFunction(QStringLiteral("JULIANDAY"), {date}, date->pos); };
+        if (leftDate)
+            left = days(left);
+        if (rightDate)
+            right = days(right);
+        if (leftDate && rightDate) {
+            e->type = ValueType::Number;
+            return;
+        }
+        const ExprPtr sum = e;
+        e = makeFunction(QStringLiteral("DATETIME"), {sum}, sum->pos);
+        e->type = ValueType::Date;
     }
 
     const ScopeTable* findQualifier(const QString& qualifier) const
@@ -361,11 +385,11 @@ private:
             return;
         }
         if (parts.size() == 1) {
-            const FunctionSpec* spec = FunctionTable::find(parts[0]);
-            if (spec && spec->withoutParentheses) {
+            const FunctionEntry* entry = FunctionTable::find(parts[0]);
+            if (entry && entry->withoutParentheses) {
                 const Position pos = e->pos;
-                e = makeFunction(QString::fromLatin1(spec->sqliteName), {}, pos);
-                e->type = spec->result;
+                e = makeFunction(QString::fromLatin1(entry->sqliteName), {}, pos);
+                e->type = entry->result;
                 return;
             }
         }
@@ -447,19 +471,19 @@ private:
             packageCall(e, true);
             return;
         }
-        const FunctionSpec* spec = FunctionTable::find(parts[0]);
-        if (!spec || spec->withoutParentheses)
+        const FunctionEntry* entry = FunctionTable::find(parts[0]);
+        if (!entry || entry->withoutParentheses)
             invalidIdentifier(parts[0], e->pos);
         const int count = e->star ? 1 : int(e->args.size());
-        if (count < spec->minArguments || (spec->maxArguments >= 0 && count > spec->maxArguments))
+        if (count < entry->minArguments || (entry->maxArguments >= 0 && count > entry->maxArguments))
             fail(909, QStringLiteral("invalid number of arguments"), e->pos);
         if (parts[0] == u"DECODE") {
             decode(e);
             return;
         }
-        e->text = QString::fromLatin1(spec->sqliteName);
+        e->text = QString::fromLatin1(entry->sqliteName);
         e->resolved = true;
-        e->type = spec->resultFromArguments ? firstKnown(e->args) : spec->result;
+        e->type = entry->resultFromArguments ? firstKnown(e->args) : entry->result;
     }
 
     // DECODE(x, s1, r1, ..., d): NULL matches NULL, so each search is ORA_DECODE_EQ,

@@ -7,26 +7,26 @@
 #include "platform/sql/TranslationFault.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <mutex>
 
 namespace r01::sql {
 
 namespace {
 
-// SET ROLE carries a password: an error about it shows the statement with everything
-// after the role name hidden (the words IDENTIFIED BY excepted).
+// SET ROLE carries a password: an error about it keeps the statement only up to the
+// role name (and the words IDENTIFIED BY) and hides the rest behind ***. The statement
+// is found by its words rather than by the lexer, which may be what failed.
 QString redacted(const QString& text)
 {
-    const QStringList words = text.simplified().split(u' ', Qt::SkipEmptyParts);
-    if (words.isEmpty() || words.first().compare(QLatin1String("SET"), Qt::CaseInsensitive) != 0)
+    static const QRegularExpression role(
+        QStringLiteral("^(.*?\\bSET\\s+ROLE\\s+\\S+(?:\\s+IDENTIFIED\\s+BY\\b)?)"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = role.match(text);
+    if (!match.hasMatch())
         return text;
-    QStringList kept = words.mid(0, 3);
-    if (words.size() > 4 && words.at(3).compare(QLatin1String("IDENTIFIED"), Qt::CaseInsensitive) == 0
-        && words.at(4).compare(QLatin1String("BY"), Qt::CaseInsensitive) == 0)
-        kept = words.mid(0, 5);
-    if (words.size() > kept.size())
-        kept.append(QStringLiteral("***"));
-    return kept.join(u' ');
+    const QString kept = match.captured(1);
+    return text.mid(kept.size()).trimmed().isEmpty() ? kept : kept + QStringLiteral(" ***");
 }
 
 std::shared_ptr<const Translation> build(const QString& text)

@@ -463,6 +463,10 @@ void ReportGeneratorTest::displayFormatsDates_data()
     QTest::newRow("day number with a date pattern") << QVariant(46006.75) << "dd/mm/yyyy" << "15/12/2025";
     QTest::newRow("date value with a date pattern") << QVariant(QDate(2026, 1, 2)) << "dd/mm/yyyy" << "02/01/2026";
     QTest::newRow("minutes are n, not m") << QVariant(46006.75) << "hh:nn" << "18:00";
+    QTest::newRow("date-time without a pattern prints date and time")
+        << QVariant(QDateTime(QDate(2025, 12, 14), QTime(10, 5, 7))) << "" << "14/12/2025 10:05:07";
+    QTest::newRow("midnight without a pattern prints the date alone")
+        << QVariant(QDateTime(QDate(2025, 12, 14), QTime(0, 0))) << "" << "14/12/2025";
     QTest::newRow("null prints nothing") << QVariant() << "dd/mm/yyyy" << "";
     QTest::newRow("whole numbers print without decimals") << QVariant(12.0) << "" << "12";
 }

@@ -54,6 +54,7 @@ private slots:
     void paging();
     void printStartsAtTheShownPageWithAFreshGeneration();
     void printWhileGeneratingDoesNothing();
+    void acceptedPrintDialogPrintsFromTheShownPage();
     void cancelledPrintDialogPrintsNothing();
 };
 
@@ -154,6 +155,29 @@ void ScreenDeviceTest::printWhileGeneratingDoesNothing()
     QVERIFY(!QFile::exists(file));
 }
 
+void ScreenDeviceTest::acceptedPrintDialogPrintsFromTheShownPage()
+{
+    ThreePageReport fixture;
+    ScreenDevice device;
+    device.setReport(&fixture.report);
+    device.generate();
+    device.goToPage(3);
+    QTemporaryDir dir;
+    QPrinter printer;
+    const QString file = pdfPrinterFile(printer, dir);
+
+    QTimer accepter;
+    connect(&accepter, &QTimer::timeout, [&] {
+        if (QWidget* dialog = QApplication::activeModalWidget())
+            QMetaObject::invokeMethod(dialog, "accept");
+    });
+    accepter.start(20);
+    QVERIFY(device.print(printer, true));
+    QCOMPARE(fixture.generations, 2);
+    const QString info = popplerOutput(QStringLiteral("pdfinfo"), {file});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+}
+
 void ScreenDeviceTest::cancelledPrintDialogPrintsNothing()
 {
     ThreePageReport fixture;
@@ -176,6 +200,7 @@ void ScreenDeviceTest::cancelledPrintDialogPrintsNothing()
     QVERIFY(!device.print(printer, true));
     QVERIFY(sawDialog);
     QVERIFY(!QFile::exists(file));
+    QCOMPARE(fixture.generations, 1);  // the dialog comes before any new generation
 }
 
 QTEST_MAIN(ScreenDeviceTest)

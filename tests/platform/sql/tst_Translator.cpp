@@ -219,7 +219,11 @@ private slots:
             << "SELECT ROW_NUMBER() OVER (PARTITION BY A, B ORDER BY C DESC NULLS FIRST) AS \"N\", "
                "MAX(D) OVER (PARTITION BY A) AS \"M\" FROM T";
         QTest::newRow("SYSDATE and USER are session built-ins")
-            << "select sysdate - 1 d, user u from dual" << "SELECT ORA_SYSDATE() - 1 AS \"D\", ORA_USER() AS \"U\" FROM DUAL";
+            << "select sysdate d, user u from dual" << "SELECT ORA_SYSDATE() AS \"D\", ORA_USER() AS \"U\" FROM DUAL";
+        QTest::newRow("arithmetic on known dates goes through Julian days")
+            << "select sysdate - 1 a, 2 + to_date(x) b, sysdate - to_date(x) c, x - 1 d from t"
+            << "SELECT DATETIME(JULIANDAY(ORA_SYSDATE()) - 1) AS \"A\", DATETIME(2 + JULIANDAY(ORA_TO_DATE(X))) AS \"B\", "
+               "JULIANDAY(ORA_SYSDATE()) - JULIANDAY(ORA_TO_DATE(X)) AS \"C\", X - 1 AS \"D\" FROM T";
         QTest::newRow("ROWID is text, qualified or not")
             << "select rowid, t.rowid r from t" << "SELECT CAST(ROWID AS TEXT) AS \"ROWID\", CAST(T.ROWID AS TEXT) AS \"R\" FROM T";
         QTest::newRow("allow-listed functions map to their built-ins")
@@ -247,6 +251,11 @@ private slots:
                "and d not between 3 and 4 and e is null and f is not null and not exists (select 1 from z)"
             << "SELECT 1 AS \"1\" FROM T WHERE A IN (1, 2) AND B NOT IN (SELECT X AS \"X\" FROM Y) AND C BETWEEN 1 AND 2 "
                "AND D NOT BETWEEN 3 AND 4 AND E IS NULL AND F IS NOT NULL AND NOT EXISTS (SELECT 1 AS \"1\" FROM Z)";
+        QTest::newRow("subquery as the first operand of a parenthesised expression")
+            << "select ((select max(a) from t) + 1) m from dual"
+            << "SELECT (SELECT MAX(A) AS \"MAX(A)\" FROM T) + 1 AS \"M\" FROM DUAL";
+        QTest::newRow("double minus does not become a comment")
+            << "select - -a, 1 - -a, -(-a) from t" << "SELECT - -A AS \"--A\", 1 - -A AS \"1--A\", - -A AS \"-(-A)\" FROM T";
         QTest::newRow("operator precedence survives printing")
             << "select a - (b - c) x, -(a + b) y, not (a = 1 or b = 2) z from t where (a = 1 or b = 2) and c = 3"
             << "SELECT A - (B - C) AS \"X\", -(A + B) AS \"Y\", NOT (A = 1 OR B = 2) AS \"Z\" FROM T "
@@ -272,7 +281,7 @@ private slots:
         QTest::newRow("DELETE without FROM gets FROM")
             << "DELETE ORVEK.CLAUSULA_IN WHERE CHAVE = :Chave" << "DELETE FROM ORVEK.CLAUSULA_IN WHERE CHAVE = :CHAVE";
         QTest::newRow("DELETE with FROM and alias")
-            << "delete from t x where x.a = 1" << "DELETE FROM T X WHERE X.A = 1";
+            << "delete from t x where x.a = 1" << "DELETE FROM T AS X WHERE X.A = 1";
         QTest::newRow("UPDATE") << "update orvek.t set a = a || 'x', b = :b where c = ''"
                                 << "UPDATE ORVEK.T SET A = ORA_CONCAT(A, 'x'), B = :B WHERE C = NULL";
         QTest::newRow("INSERT ... SELECT") << "insert into t (a) select b from u" << "INSERT INTO T (A) SELECT B AS \"B\" FROM U";
@@ -455,6 +464,24 @@ private slots:
         QVERIFY(t->sql.contains(QLatin1String("(SELECT COUNT(*) AS \"COUNT(*)\" FROM ORVEK_PEC.DIA D WHERE D.ID_GTA = G.ID_GTA) AS \"REGISTROS\"")));
     }
 
+    // Cut anywhere, a statement fails with a place inside the text, never with a crash.
+    void truncatedStatementsFailInside()
+    {
+        const QString text = QString::fromUtf8(kReportQuery);
+        for (int n = 1; n < text.size(); ++n) {
+            if (!text.at(n).isSpace() || text.at(n - 1).isSpace())
+                continue;  // cut once after each token
+            const QString prefix = text.left(n);
+            try {
+                Translator::translate(prefix);
+            } catch (const TranslationError& e) {
+                const QStringList lines = prefix.split(u'\n');
+                QVERIFY2(e.line() >= 1 && e.line() <= lines.size(), qPrintable(e.text()));
+                QVERIFY2(e.column() >= 1 && e.column() <= lines.at(e.line() - 1).size() + 1, qPrintable(e.text()));
+            }
+        }
+    }
+
     void columnTypes_data()
     {
         QTest::addColumn<QString>("oracle");
@@ -553,6 +580,8 @@ private slots:
         QTest::newRow("extra words after the password") << "SET ROLE r IDENTIFIED BY Se3cret extra";
         QTest::newRow("misspelt IDENTIFIED") << "SET ROLE r IDENTIFED BY Se3cret";
         QTest::newRow("unterminated quoted password") << "SET ROLE r IDENTIFIED BY \"Se3cret";
+        QTest::newRow("comment before the statement") << "/* x */ SET ROLE r IDENTIFIED BY Se3cret extra";
+        QTest::newRow("lower case over two lines") << "set role r identified by\n Se3cret extra";
     }
     void setRoleErrorsHideThePassword()
     {
@@ -564,7 +593,7 @@ private slots:
             QVERIFY2(!e.text().contains(QLatin1String("Se3cret")), qPrintable(e.text()));
             QVERIFY(!e.statement().contains(QLatin1String("Se3cret")));
             QVERIFY(!e.snippet().contains(QLatin1String("Se3cret")));
-            QVERIFY(e.statement().startsWith(QLatin1String("SET ROLE r ")));
+            QVERIFY(e.statement().contains(QLatin1String("ROLE r "), Qt::CaseInsensitive));
             QVERIFY(e.statement().endsWith(QLatin1String("***")));
         }
     }
@@ -596,7 +625,10 @@ private slots:
         QCOMPARE(db.run("select dummy from dual"), QStringList{"X"});
         db.run("DELETE T WHERE A = :A", {{"A", 1}});
         QCOMPARE(db.run("select count(*) from t"), QStringList{"2"});
-        QCOMPARE(db.run("select count(*) from t where rowid = :R", {{"R", "2"}}), QStringList{"1"});
+        db.run("update t x set b = 'z' where x.a = 2");
+        db.run("delete t x where x.a is null");
+        QCOMPARE(db.run("select a, b from t"), QStringList{"2|z"});
+        QCOMPARE(db.run("select count(*) from t where rowid = :R", {{"R", "3"}}), QStringList{"1"});
     }
 };
 
