@@ -17,6 +17,7 @@ struct FieldDef {
 // Rows held in memory with a current record, and the fields that read it.
 // bof() is true on the first record after first()/prior() could go no further;
 // eof() after next() could go no further; both are true on an empty dataset.
+// Fields are made anew at every open: look them up again rather than keep one.
 class DataSet {
 public:
     DataSet();

@@ -100,7 +100,6 @@ void EmbeddedSession::open(const QString& user, const QString& password)
         throw DatabaseError(Category::Connection, rc,
                             QStringLiteral("Cannot open the database in '%1': server.db: %2").arg(nativeDir, reason));
     }
-    sqlite3_extended_result_codes(m_db, 0);
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
 

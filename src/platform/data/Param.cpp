@@ -56,6 +56,28 @@ void Param::setValue(const QVariant& value, Type type)
     m_set = true;
 }
 
+void Param::setValue(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+        setValue(value, Type::Integer);
+        break;
+    case QMetaType::QString:
+        setValue(value, Type::Text);
+        break;
+    case QMetaType::QDate:
+        setValue(value, Type::Date);
+        break;
+    case QMetaType::QDateTime:
+        setValue(value, Type::DateTime);
+        break;
+    default:
+        setValue(value, value.canConvert<double>() ? Type::Float : Type::Unknown);
+    }
+}
+
 void Param::clear()
 {
     m_type = Type::Unknown;

@@ -28,6 +28,9 @@ public:
     // A value of the given type: a number, text, QDate/QDateTime (or day-based number
     // for dates), or null.
     void setValue(const QVariant& value, Type type);
+    // The type follows the value: a number is Float (Integer for whole types), a
+    // QString Text, a QDate Date, a QDateTime DateTime.
+    void setValue(const QVariant& value);
     void clear();
 
     // The value as the driver binds it: double, qlonglong, QString, QDateTime or null.

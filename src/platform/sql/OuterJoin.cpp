@@ -146,8 +146,13 @@ public:
             if (const Expr* m = findMarker(item.expr.get()))
                 fail(30563, QStringLiteral("outer join operator (+) is not allowed here"), m->outerJoinPos);
         }
-        for (const OrderItem& item : orderBy) {
-            if (const Expr* m = findMarker(item.expr.get()))
+        std::vector<const Expr*> elsewhere{m_block.having.get()};
+        for (const ExprPtr& g : m_block.groupBy)
+            elsewhere.push_back(g.get());
+        for (const OrderItem& item : orderBy)
+            elsewhere.push_back(item.expr.get());
+        for (const Expr* e : elsewhere) {
+            if (const Expr* m = findMarker(e))
                 fail(30563, QStringLiteral("outer join operator (+) is not allowed here"), m->outerJoinPos);
         }
         const Expr* first = findMarker(m_block.where.get());
@@ -270,7 +275,11 @@ private:
             FromEntry entry = m_block.from[i];
             entry.join = FromEntry::Join::Comma;
             entry.on = nullptr;
-            if (m_preserved.count(i)) {
+            if (from.empty() && m_preserved.count(i)) {
+                // Outer-joined to nothing before it (only constant (+) conditions):
+                // there is no row to preserve, so the conditions simply filter.
+                m_where.insert(m_where.end(), m_conditions[i].begin(), m_conditions[i].end());
+            } else if (m_preserved.count(i)) {
                 entry.join = FromEntry::Join::Left;
                 entry.on = conjunction(m_conditions[i]);
             }

@@ -43,15 +43,25 @@ ValueType firstKnown(const std::vector<ExprPtr>& exprs)
     return ValueType::Unknown;
 }
 
-// Oracle's heading for an unaliased expression: its text, upper-cased, without blanks.
+// Oracle's heading for an unaliased expression: its text upper-cased without blanks;
+// quoted parts ('text', "Name") are kept as written.
 QString expressionName(const QString& source)
 {
     QString name;
+    QChar quote;
     for (const QChar c : source) {
-        if (!c.isSpace())
+        if (!quote.isNull()) {
             name.append(c);
+            if (c == quote)
+                quote = QChar();
+        } else if (c == u'\'' || c == u'"') {
+            name.append(c);
+            quote = c;
+        } else if (!c.isSpace()) {
+            name.append(c.toUpper());
+        }
     }
-    return name.toUpper();
+    return name;
 }
 
 class RewriterImpl {
@@ -108,7 +118,7 @@ private:
         q.columns = q.left->columns;
         q.columnsKnown = q.left->columnsKnown;
         // ORDER BY of a set operation names its result columns only.
-        m_scopes.push_back({});
+        m_scopes.push_back({ScopeTable{QString(), {}, &q}});
         orderItems(q.orderBy);
         m_scopes.pop_back();
     }
@@ -140,8 +150,10 @@ private:
             expr(item.expr);
             item.name = itemName(item);
         }
-        orderItems(q.orderBy);
         resultColumns(q, b);
+        // ORDER BY may also name the select list's own columns.
+        m_scopes.back().push_back({QString(), {}, &q});
+        orderItems(q.orderBy);
         m_scopes.pop_back();
     }
 
@@ -368,11 +380,30 @@ private:
             e = cast;
             return;
         }
-        derivedColumnType(*e, table);
+        if (!derivedColumnType(*e, table) && mustBeDerivedColumn(table)) {
+            invalidIdentifier(parts.join(QStringLiteral("\".\"")), e->pos);
+        }
+    }
+
+    // Where every table a column could come from is a derived table whose columns are
+    // known, a name none of them has is refused here, as Oracle would: quoted names are
+    // compared exactly, which SQLite would not do.
+    bool mustBeDerivedColumn(const ScopeTable* table) const
+    {
+        auto known = [](const ScopeTable& t) { return t.derived && t.derived->columnsKnown; };
+        if (table)
+            return known(*table);
+        for (const Scope& scope : m_scopes) {
+            for (const ScopeTable& t : scope) {
+                if (!known(t))
+                    return false;
+            }
+        }
+        return true;
     }
 
     // A column of a derived table carries the type (and echoed bind) of its expression.
-    void derivedColumnType(Expr& e, const ScopeTable* table) const
+    bool derivedColumnType(Expr& e, const ScopeTable* table) const
     {
         const QString& name = e.parts.last();
         auto lookIn = [&](const ScopeTable& t) {
@@ -387,16 +418,15 @@ private:
             }
             return false;
         };
-        if (table) {
-            lookIn(*table);
-            return;
-        }
+        if (table)
+            return lookIn(*table);
         for (auto scope = m_scopes.rbegin(); scope != m_scopes.rend(); ++scope) {
             for (const ScopeTable& t : *scope) {
                 if (lookIn(t))
-                    return;
+                    return true;
             }
         }
+        return false;
     }
 
     static void packageCall(ExprPtr& e, bool keepArguments)

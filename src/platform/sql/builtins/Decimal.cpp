@@ -28,7 +28,8 @@ Decimal Decimal::fromDouble(double value)
     if (value == 0 || !std::isfinite(value))
         return d;
     QByteArray text = scientific(value, -1);
-    const int mantissaDigits = text.indexOf('e') - (text.contains('.') ? 1 : 0) - (value < 0 ? 1 : 0);
+    const int mantissaDigits =
+        text.indexOf('e') - (text.contains('.') ? 1 : 0) - (value < 0 ? 1 : 0);
     if (mantissaDigits > kDoubleDigits)
         text = scientific(value, kDoubleDigits - 1);
     const int e = text.indexOf('e');

@@ -93,7 +93,7 @@ double number(sqlite3_context* context, sqlite3_value* value)
         return sqlite3_value_double(value);
     double result = 0;
     if (!parseNumber(text(context, value), sessionOf(context).decimalSeparator, result))
-        raise(1722, "invalid number");
+        raiseOracleError(1722, "invalid number");
     return result;
 }
 
@@ -121,7 +121,7 @@ void resultText(sqlite3_context* context, const QString& text)
     resultText(context, text.toUtf8());
 }
 
-void raise(int oraCode, const char* message)
+void raiseOracleError(int oraCode, const char* message)
 {
     throw DatabaseError(DatabaseError::Category::Data, oraCode,
                         QStringLiteral("ORA-%1: %2")

@@ -34,6 +34,6 @@ bool parseNumber(const QString& text, QChar decimalSeparator, double& result);
 void resultText(sqlite3_context* context, const QByteArray& utf8);
 void resultText(sqlite3_context* context, const QString& text);
 
-[[noreturn]] void raise(int oraCode, const char* message);
+[[noreturn]] void raiseOracleError(int oraCode, const char* message);
 
 } // namespace r01::sql::builtins

@@ -8,7 +8,7 @@ LikePattern::LikePattern(const QString& pattern, const QString& escape)
 {
     const QList<uint> escapeChars = escape.toUcs4();
     if (!escape.isNull() && escapeChars.size() != 1)
-        raise(1425, "escape character must be character string of length 1");
+        raiseOracleError(1425, "escape character must be character string of length 1");
     const char32_t escapeChar = escapeChars.isEmpty() ? kAnyOne : escapeChars.front();
     const QList<uint> chars = pattern.toUcs4();
     for (qsizetype i = 0; i < chars.size(); ++i) {
@@ -16,7 +16,8 @@ LikePattern::LikePattern(const QString& pattern, const QString& escape)
         if (c == escapeChar) {
             if (i + 1 == chars.size()
                 || (chars[i + 1] != U'%' && chars[i + 1] != U'_' && chars[i + 1] != escapeChar))
-                raise(1424, "missing or illegal character following the escape character");
+                raiseOracleError(1424,
+                                 "missing or illegal character following the escape character");
             m_tokens.append(chars[++i]);
         } else if (c == U'%') {
             if (m_tokens.isEmpty() || m_tokens.back() != kAnyRun)

@@ -15,7 +15,8 @@ void oraRound(sqlite3_context* context, int argc, sqlite3_value** argv)
     if (isNull(argv[0]) || (argc == 2 && isNull(argv[1])))
         return sqlite3_result_null(context);
     // Beyond the range of a double every k gives the same answer.
-    const int places = int(std::clamp<qint64>(argc == 2 ? integerPart(context, argv[1]) : 0, -400, 400));
+    const qint64 k = argc == 2 ? integerPart(context, argv[1]) : 0;
+    const int places = int(std::clamp<qint64>(k, -400, 400));
     const bool integer = sqlite3_value_type(argv[0]) == SQLITE_INTEGER;
     if (integer && places >= 0)
         return sqlite3_result_value(context, argv[0]);
@@ -40,14 +41,14 @@ void oraDiv(sqlite3_context* context, int, sqlite3_value** argv)
         const qint64 a = sqlite3_value_int64(argv[0]);
         const qint64 b = sqlite3_value_int64(argv[1]);
         if (b == 0)
-            raise(1476, "divisor is equal to zero");
+            raiseOracleError(1476, "divisor is equal to zero");
         const bool overflows = a == std::numeric_limits<qint64>::min() && b == -1;
         if (!overflows && a % b == 0)
             return sqlite3_result_int64(context, a / b);
     }
     const double b = number(context, argv[1]);
     if (b == 0)
-        raise(1476, "divisor is equal to zero");
+        raiseOracleError(1476, "divisor is equal to zero");
     sqlite3_result_double(context, number(context, argv[0]) / b);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/sql/OracleBuiltins.h"
 
 #include "platform/core/Error.h"
+#include "platform/sql/builtins/ConversionFunctions.h"
 #include "platform/sql/builtins/NullFunctions.h"
 #include "platform/sql/builtins/NumberFunctions.h"
 #include "platform/sql/builtins/SessionFunctions.h"
@@ -32,7 +33,8 @@ void guarded(sqlite3_context* context, int argc, sqlite3_value** argv)
 // Same arguments, same result. The session's decimal character counts as fixed
 // for the length of a statement, which is all SQLite relies on here.
 constexpr int kPure = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
-// Reads the session's clock, so two statements may differ.
+// Reads the session's clock (TO_DATE fills a missing year and month from it),
+// so two statements may differ.
 constexpr int kClock = SQLITE_UTF8 | SQLITE_INNOCUOUS;
 // Reveals who is logged in: not for schema-defined code of unknown origin.
 constexpr int kSession = SQLITE_UTF8;
@@ -57,6 +59,10 @@ constexpr Builtin kBuiltins[] = {
     {"ORA_LOWER", 1, kPure, guarded<oraLower>},
     {"ORA_LIKE", 2, kPure, guarded<oraLike>},
     {"ORA_LIKE", 3, kPure, guarded<oraLike>},
+    {"ORA_TO_CHAR", 1, kPure, guarded<oraToChar>},
+    {"ORA_TO_CHAR", 2, kPure, guarded<oraToChar>},
+    {"ORA_TO_DATE", 1, kClock, guarded<oraToDate>},
+    {"ORA_TO_DATE", 2, kClock, guarded<oraToDate>},
     {"ORA_ROUND", 1, kPure, guarded<oraRound>},
     {"ORA_ROUND", 2, kPure, guarded<oraRound>},
     {"ORA_DIV", 2, kPure, guarded<oraDiv>},

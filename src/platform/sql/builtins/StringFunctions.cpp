@@ -78,7 +78,9 @@ void oraSubstr(sqlite3_context* context, int argc, sqlite3_value** argv)
         const qint64 count = integerPart(context, argv[2]);
         if (count < 1)
             return sqlite3_result_null(context);
-        end = qMin(length, start - 1 + count);
+        // Compared before adding, so that a huge count cannot overflow.
+        if (count < length - (start - 1))
+            end = start - 1 + count;
     }
     const qsizetype from = byteOffset(s, start - 1);
     resultText(context, s.mid(from, byteOffset(s, end) - from));

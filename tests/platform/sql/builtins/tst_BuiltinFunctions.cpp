@@ -91,8 +91,10 @@ private slots:
         row("substr start before the beginning", "ORA_SUBSTR('ABC',-4,2)", null);
         row("substr start past the end", "ORA_SUBSTR('ABC',4)", null);
         row("substr length below one", "ORA_SUBSTR('ABC',1,0)", null);
+        row("substr huge length keeps the rest", "ORA_SUBSTR('ABC',2,9223372036854775807)", text("BC"));
         row("substr fractional arguments truncate", "ORA_SUBSTR('ABCDEF',2.9,2.9)", text("BC"));
         row("substr counts characters, not bytes", "ORA_SUBSTR('ação',2,2)", text("çã"));
+        row("substr counts a four-byte character once", "ORA_SUBSTR('😀xy',2,1)", text("x"));
         row("substr of a number uses its text", "ORA_SUBSTR(0.25,1,2)", text(".2"));
         row("substr 0..200 keeps a 199 string", "length(ORA_SUBSTR(printf('%.199c','x'),0,200))", integer(199));
         row("substr 0..200 keeps a 200 string", "length(ORA_SUBSTR(printf('%.200c','x'),0,200))", integer(200));
@@ -144,6 +146,26 @@ private slots:
         row("div negative exact", "ORA_DIV(-9,3)", integer(-3));
         row("div null", "ORA_DIV(NULL,0)", null);
 
+        // Conversions
+        row("to_char drops the leading zero", "ORA_TO_CHAR(0.5)", text(".5"));
+        row("to_char drops the leading zero of a negative", "ORA_TO_CHAR(-0.5)", text("-.5"));
+        row("to_char of an integral real has no .0", "ORA_TO_CHAR(12.0)", text("12"));
+        row("to_char of a large real in plain digits", "ORA_TO_CHAR(1e20)", text("100000000000000000000"));
+        row("to_char of a small real in plain digits", "ORA_TO_CHAR(0.000123)", text(".000123"));
+        row("to_char drops binary noise", "ORA_TO_CHAR(0.1+0.2)", text(".3"));
+        row("to_char of the most negative integer", "ORA_TO_CHAR(-9223372036854775808)", text("-9223372036854775808"));
+        row("to_char of a date without format", "ORA_TO_CHAR('2026-03-09 07:05:04')", text("2026-03-09 07:05:04"));
+        row("to_char of a date with format", "ORA_TO_CHAR('2026-03-09 07:05:04','DD/MM/YYYY HH24:MI:SS')", text("09/03/2026 07:05:04"));
+        row("to_char null format", "ORA_TO_CHAR(1,NULL)", null);
+        row("to_date reads what to_char wrote, seconds included",
+            "ORA_TO_DATE(ORA_TO_CHAR('2026-03-09 17:05:59','DD/MM/YYYY HH24:MI:SS'),'DD/MM/YYYY HH24:MI:SS')",
+            text("2026-03-09 17:05:59"));
+        row("to_date without format, date and time", "ORA_TO_DATE('2026-03-09 07:05:04')", text("2026-03-09 07:05:04"));
+        row("to_date without format, date only", "ORA_TO_DATE('2026-03-09')", text("2026-03-09 00:00:00"));
+        row("to_date takes year and month from the clock", "ORA_TO_DATE('15','DD')", text("2026-03-15 00:00:00"));
+        row("to_date of a number", "ORA_TO_DATE(20260309,'YYYYMMDD')", text("2026-03-09 00:00:00"));
+        row("to_date null", "ORA_TO_DATE(NULL,'DD')", null);
+
         // Session
         row("sysdate from the session clock to the second", "ORA_SYSDATE()", text("2026-03-09 07:05:04"));
         row("user", "ORA_USER()", text("OPERADOR"));
@@ -164,6 +186,18 @@ private slots:
         QTest::addColumn<QString>("error");
         QTest::newRow("divisor zero") << "ORA_DIV(1,0)" << "ORA-01476: divisor is equal to zero";
         QTest::newRow("divisor real zero") << "ORA_DIV(1.5,0.0)" << "ORA-01476: divisor is equal to zero";
+        QTest::newRow("unknown format element") << "ORA_TO_CHAR('2026-03-09 07:05:04','DD/QQ')"
+            << "ORA-01821: date format not recognized";
+        QTest::newRow("day not in month") << "ORA_TO_DATE('31/02/2026','DD/MM/YYYY')"
+            << "ORA-01839: date not valid for month specified";
+        QTest::newRow("letters for a number") << "ORA_TO_DATE('ab/02/2026','DD/MM/YYYY')"
+            << "ORA-01858: a non-numeric character was found where a numeric was expected";
+        QTest::newRow("text longer than the model") << "ORA_TO_DATE('2026-03-09 07:05:04 x')"
+            << "ORA-01830: date format picture ends before converting entire input string";
+        QTest::newRow("number format model") << "ORA_TO_CHAR(1.5,'999D99')"
+            << "ORA-01481: invalid number format model";
+        QTest::newRow("date format on text that is no date") << "ORA_TO_CHAR('abc','DD')"
+            << "ORA-01722: invalid number";
         QTest::newRow("arithmetic on text") << "ORA_ROUND('abc')" << "ORA-01722: invalid number";
         QTest::newRow("escape of two characters") << "ORA_LIKE('a','a','xy')"
             << "ORA-01425: escape character must be character string of length 1";
@@ -176,6 +210,27 @@ private slots:
         QFETCH(QString, expression);
         QFETCH(QString, error);
         QCOMPARE(run(QStringLiteral("SELECT ") + expression).error, error);
+    }
+
+    void commaDecimalSeparator_data()
+    {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QVariant>("expected");
+        row("to_char writes the session's character", "ORA_TO_CHAR(-0.5)", text("-,5"));
+        row("concat writes the session's character", "ORA_CONCAT(2.5,'x')", text("2,5x"));
+        row("integers have no decimal character", "ORA_TO_CHAR(1e20)", text("100000000000000000000"));
+        row("text is read with the session's character", "ORA_ROUND('2,45',1)", real(2.5));
+        row("decode compares with the session's character", "ORA_DECODE_EQ(2.5,'2,5')", integer(1));
+    }
+
+    void commaDecimalSeparator()
+    {
+        QFETCH(QString, expression);
+        QFETCH(QVariant, expected);
+        m_session.decimalSeparator = u',';
+        const Outcome outcome = run(QStringLiteral("SELECT ") + expression);
+        QCOMPARE(outcome.error, QString());
+        QCOMPARE(outcome.value, expected);
     }
 
     void sysdateIsReadOncePerStatement()

@@ -1,0 +1,80 @@
+#include "StandInFixture.h"
+
+#include "platform/core/Error.h"
+#include "platform/data/ServerSession.h"
+
+#include <QDir>
+#include <QTest>
+#include <sqlite3.h>
+
+using r01::DatabaseError;
+using r01::data::Catalogue;
+using r01::data::ServerSession;
+
+StandInFixture::StandInFixture() : m_catalogue(std::make_shared<Catalogue>())
+{
+    run(QStringLiteral("server.db"),
+        QStringLiteral("CREATE TABLE T_TYPES (ID NUMBER(10), CODE NUMBER(4), TINY NUMBER(2), MID NUMBER(8),"
+                       " BIG NUMBER(12), AMOUNT NUMBER(12,2), FREE NUMBER, COUNTER INTEGER, NAME VARCHAR2(40),"
+                       " BORN DATE, PHOTO BLOB);"
+                       "INSERT INTO T_TYPES VALUES (1234567890, 1234, 12, 12345678, 123456789012, 10.25, 0.5,"
+                       " 7, 'Ana', '2024-02-29 13:45:10', x'00FF');"));
+    run(QStringLiteral("APP.db"),
+        QStringLiteral("CREATE TABLE ITEMS (ID NUMBER(10), NAME VARCHAR2(40), QTY NUMBER(12,2), MADE DATE);"
+                       "INSERT INTO ITEMS VALUES (1, 'one', 1.5, '2024-01-01 08:00:00');"
+                       "INSERT INTO ITEMS VALUES (2, 'two', 2.5, '2024-01-02 08:00:00');"
+                       "INSERT INTO ITEMS VALUES (3, 'three', 3.5, '2024-01-03 08:00:00');"
+                       "INSERT INTO ITEMS VALUES (4, 'four', 4.5, '2024-01-04 08:00:00');"));
+
+    m_catalogue->addSchema(QStringLiteral("APP"));
+    m_catalogue->addFunction(QStringLiteral("APP.PKG.TWICE"), 1, 1,
+                             [](ServerSession&, const QVariantList& args) { return QVariant(2 * args[0].toDouble()); });
+    m_catalogue->addFunction(QStringLiteral("APP.PKG.FAIL_ON"), 2, 2, [](ServerSession&, const QVariantList& args) {
+        if (args[0].toLongLong() == args[1].toLongLong())
+            throw DatabaseError(DatabaseError::Category::Server, 20001,
+                                QStringLiteral("ORA-20001: item %1 is locked").arg(args[0].toLongLong()));
+        return args[0];
+    });
+    m_catalogue->addFunction(QStringLiteral("APP.PKG.GET_VALUE"), 1, 1,
+                             [](ServerSession& s, const QVariantList& args) { return s.value(args[0].toString()); });
+    m_catalogue->addProcedure(QStringLiteral("APP.PKG.SET_VALUE"), [](ServerSession& s, const QVariantList& args) {
+        s.setValue(args[0].toString(), args[1]);
+    });
+    m_catalogue->setSessionStart(
+        [](ServerSession& s) { s.setValue(QStringLiteral("STARTED_AS"), s.userName()); });
+    m_catalogue->setLoginCheck([](ServerSession& s, const QString& name, const QString& secret) {
+        if (s.value(QStringLiteral("STARTED_AS")).toString() != name.toUpper())
+            throw DatabaseError(DatabaseError::Category::Internal, 0, QStringLiteral("session not started"));
+        if (name.toUpper() != QLatin1String("SCOTT") || secret != password)
+            throw DatabaseError(DatabaseError::Category::Authentication, 1017,
+                                QStringLiteral("ORA-01017: invalid username/password; logon denied"));
+    });
+    m_catalogue->setRoleCheck([](ServerSession& s, const QString& role, const QString& secret) {
+        if (role != QLatin1String("APP_USER") || secret != rolePassword)
+            throw DatabaseError(DatabaseError::Category::Authentication, 1979,
+                                QStringLiteral("ORA-01979: missing or invalid password for role '%1'").arg(role));
+        s.setValue(QStringLiteral("ROLE"), role);
+    });
+}
+
+void StandInFixture::run(const QString& file, const QString& sql) const
+{
+    sqlite3* db = nullptr;
+    const QByteArray path = QFile::encodeName(QDir(m_dir.path()).filePath(file));
+    QCOMPARE(sqlite3_open(path.constData(), &db), SQLITE_OK);
+    char* message = nullptr;
+    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &message);
+    const QString error = QString::fromUtf8(message ? message : "");
+    sqlite3_free(message);
+    sqlite3_close(db);
+    QVERIFY2(rc == SQLITE_OK, qPrintable(error));
+}
+
+void StandInFixture::configure(r01::data::Connection& connection) const
+{
+    connection.setDriverId(QStringLiteral("Ora"));
+    connection.setDatabase(directory());
+    connection.setUserName(user);
+    connection.setPassword(password);
+    connection.setServerObjects(m_catalogue);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/data/Catalogue.h"
+#include "platform/data/Connection.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+// A throw-away stand-in database: <dir>/server.db and <dir>/APP.db, built with the
+// SQLite C API, and a small catalogue of server objects:
+//   APP.PKG.TWICE(x)          2 * x
+//   APP.PKG.FAIL_ON(n, k)     n, but raises ORA-20001 when n = k
+//   APP.PKG.GET_VALUE(key)    the session value stored under key
+//   APP.PKG.SET_VALUE(k, v)   procedure storing a session value
+//   session start stores STARTED_AS = the session's user, which the login check requires;
+//   login SCOTT / tiger-secret, role APP_USER / rolesecret1 (stores ROLE).
+class StandInFixture {
+public:
+    static inline const QString user = QStringLiteral("scott");
+    static inline const QString password = QStringLiteral("tiger-secret");
+    static inline const QString rolePassword = QStringLiteral("rolesecret1");
+
+    StandInFixture();
+
+    QString directory() const { return m_dir.path(); }
+    std::shared_ptr<r01::data::Catalogue> catalogue() const { return m_catalogue; }
+
+    // Runs SQLite SQL directly on <dir>/<file>.
+    void run(const QString& file, const QString& sql) const;
+    // Points the connection at this database with the good credentials.
+    void configure(r01::data::Connection& connection) const;
+
+private:
+    QTemporaryDir m_dir;
+    std::shared_ptr<r01::data::Catalogue> m_catalogue;
+};
