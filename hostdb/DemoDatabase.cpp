@@ -15,12 +15,16 @@ namespace r01::hostdb {
 
 namespace {
 
+// Letters and digits only, starting with a letter: the role password travels as a plain
+// identifier in the session's role statement.
 QString randomPassword()
 {
+    static const QLatin1String letters("ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz");
     static const QLatin1String alphabet("ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz23456789");
-    QString password;
-    for (int i = 0; i < 20; ++i)
-        password.append(alphabet[QRandomGenerator::system()->bounded(int(alphabet.size()))]);
+    QRandomGenerator* random = QRandomGenerator::system();
+    QString password(letters[random->bounded(int(letters.size()))]);
+    for (int i = 1; i < 20; ++i)
+        password.append(alphabet[random->bounded(int(alphabet.size()))]);
     return password;
 }
 

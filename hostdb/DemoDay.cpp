@@ -154,6 +154,7 @@ private:
     SplitMix64 m_rng;
     QHash<QString, int> m_sequences;
     QHash<int, int> m_lineCompany;
+    QHash<qint64, QString> m_farmState; // permits are issued in the farm's state
     qint64 m_order = 0, m_lot = 0, m_receipt = 0, m_item = 0, m_pen = 0, m_gta = 0, m_dia = 0;
     qint64 m_diaHistory = 0, m_gtaHistory = 0, m_record = 0, m_sanitary = 0;
     qint64 m_gtaNumber = 104000;
@@ -218,10 +219,13 @@ void DayWriter::writeReferenceData()
 
     for (int i = 1; i <= kFarms; ++i) {
         const City& city = kCities[m_rng.between(0, 9)];
+        m_farmState.insert(i, QString::fromUtf8(city.uf));
         m_w.insert(QStringLiteral("ORVEK_PEC.PROPRIEDADE_RURAL"),
                    {i, QStringLiteral("Fazenda ") + QString::fromUtf8(kFarmNames[m_rng.between(0, 19)]),
                     QString::fromUtf8(city.postcode), m_rng.between(1, kRaisers)});
     }
+    m_farmState.insert(kFarmWithoutPostcode, QStringLiteral("TO"));
+    m_farmState.insert(kFarmWithoutOwner, QStringLiteral("MS"));
     m_w.insert(QStringLiteral("ORVEK_PEC.PROPRIEDADE_RURAL"),
                {kFarmWithoutPostcode, QStringLiteral("Sítio Beira Rio"), QVariant(), 1});
     m_w.insert(QStringLiteral("ORVEK_PEC.PROPRIEDADE_RURAL"),
@@ -441,7 +445,7 @@ void DayWriter::writeLot(const LotPlan& plan)
         }
 
         // GTAs: consecutive numbers of one series per receipt, or scattered numbers, one per animal.
-        const QString uf = QString::fromUtf8(kCities[farm % 10].uf);
+        const QString uf = m_farmState.value(farm);
         const QString series = QString(QChar(char16_t(u'A' + receipt % 6)));
         const int gtaCount = plan.sparseGtaNumbers ? int(chunk.size())
                                                    : qMin<int>(records ? plan.gtasPerReceipt : 1, int(chunk.size()));

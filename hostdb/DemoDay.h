@@ -34,7 +34,8 @@ inline constexpr int kSpecialLots = 16; // the first lots of the main line, one 
 // animal disqualified for its GTA's own reason, 12 GTAs with fewer animal records than
 // head, 13 a receipt without animal records counted from its pens, 14 animals moved to
 // classes outside traceability and a reason not shown at the pens, 15 sanitary slaughter,
-// 16 consecutive GTA numbers in two series.
+// 16 consecutive GTA numbers in two series. Two more lots of the main line fall on the
+// day before.
 void writeDemoDay(SqliteWriter& writer, const DemoDayOptions& options);
 
 } // namespace r01::hostdb

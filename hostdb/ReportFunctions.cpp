@@ -92,27 +92,19 @@ QVariant nomePecuarista(ServerSession& session, const QVariantList& args)
 
 // The class an animal (dia != 0) or a GTA's animals (dia 0) count under: the latest
 // anomaly entry of the animal that names a class, else the GTA's latest such entry,
-// else the lot's own destination.
+// else the lot's own destination. One statement, as the report calls this per animal.
 QVariant destinationOf(ServerSession& session, const QVariant& gta, const QVariant& dia, const QVariant& lot)
 {
-    if (!dia.isNull() && dia.toLongLong() != 0) {
-        const QVariant moved = firstValue(session.select(
-            QStringLiteral("SELECT ID_DESTINO_ABATE FROM ORVEK_PEC.HISTORICO_ANOMALIA_DIA"
-                           " WHERE ID_DIA = ? AND ID_DESTINO_ABATE IS NOT NULL"
-                           " ORDER BY DATA DESC, ID_HISTORICO_ANOMALIA_DIA DESC LIMIT 1"),
-            {dia}));
-        if (!moved.isNull())
-            return moved;
-    }
-    const QVariant moved = firstValue(session.select(
-        QStringLiteral("SELECT ID_DESTINO_ABATE FROM ORVEK_PEC.HISTORICO_ANOMALIA_GTA"
-                       " WHERE ID_GTA = ? AND ID_DESTINO_ABATE IS NOT NULL"
-                       " ORDER BY DATA DESC, ID_HISTORICO_ANOMALIA_GTA DESC LIMIT 1"),
-        {gta}));
-    if (!moved.isNull())
-        return moved;
     return firstValue(session.select(
-        QStringLiteral("SELECT ID_DESTINO_ABATE FROM ORVEK_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = ?"), {lot}));
+        QStringLiteral("SELECT COALESCE("
+                       "(SELECT ID_DESTINO_ABATE FROM ORVEK_PEC.HISTORICO_ANOMALIA_DIA"
+                       "  WHERE ID_DIA = ?1 AND ?1 <> 0 AND ID_DESTINO_ABATE IS NOT NULL"
+                       "  ORDER BY DATA DESC, ID_HISTORICO_ANOMALIA_DIA DESC LIMIT 1),"
+                       "(SELECT ID_DESTINO_ABATE FROM ORVEK_PEC.HISTORICO_ANOMALIA_GTA"
+                       "  WHERE ID_GTA = ?2 AND ID_DESTINO_ABATE IS NOT NULL"
+                       "  ORDER BY DATA DESC, ID_HISTORICO_ANOMALIA_GTA DESC LIMIT 1),"
+                       "(SELECT ID_DESTINO_ABATE FROM ORVEK_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = ?3))"),
+        {dia, gta, lot}));
 }
 
 // RETORNA_PROXIMA_PROCEDENCIA(gta, dia or 0, lot): see destinationOf.

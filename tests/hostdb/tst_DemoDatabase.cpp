@@ -5,6 +5,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -111,6 +112,9 @@ private slots:
         const QString password = lines.value(QStringLiteral("PASSWORD"));
         const QString rolePassword = lines.value(QStringLiteral("ROLE PASSWORD"));
         QVERIFY(password.size() >= 16 && rolePassword.size() >= 16 && password != rolePassword);
+        // The role password must survive as a plain identifier in SET ROLE.
+        QVERIFY2(QRegularExpression(QStringLiteral("^[A-Za-z][A-Za-z0-9]*$")).match(rolePassword).hasMatch(),
+                 "role password is no plain identifier");
         QVERIFY(PasswordHash::verify(password, storedHash(dir, "USUARIO")));
         QVERIFY(PasswordHash::verify(rolePassword, storedHash(dir, "PAPEL")));
         for (const QString& file : QDir(dir).entryList({QStringLiteral("*.db")}, QDir::Files)) {

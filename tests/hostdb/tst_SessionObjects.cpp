@@ -60,18 +60,33 @@ private slots:
         }
     }
 
-    void refusesADirectoryThatIsNoStandIn()
+    void refusesWhatIsNoStandIn_data()
     {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing directory") << QStringLiteral("remove") << QString();
+        QTest::newRow("no version marker") << QStringLiteral("DROP TABLE STAND_IN") << QStringLiteral("not a stand-in database");
+        QTest::newRow("empty version marker") << QStringLiteral("DELETE FROM STAND_IN") << QStringLiteral("not a stand-in database");
+        QTest::newRow("another version") << QStringLiteral("UPDATE STAND_IN SET VERSAO = 99") << QStringLiteral("not a stand-in database");
+    }
+    void refusesWhatIsNoStandIn()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, message);
         QTemporaryDir other;
         for (const QString& name : QDir(m_dir).entryList({QStringLiteral("*.db")}))
             QVERIFY(QFile::copy(QDir(m_dir).filePath(name), other.filePath(name)));
-        r01::hostdb::SqliteWriter(other.filePath(QStringLiteral("server.db"))).exec(QStringLiteral("DROP TABLE STAND_IN"));
+        if (damage == QLatin1String("remove"))
+            QVERIFY(other.remove());
+        else
+            r01::hostdb::SqliteWriter(other.filePath(QStringLiteral("server.db"))).exec(damage);
         try {
             logIn(other.path(), QStringLiteral("ANA"), QStringLiteral("Senha-Ana1"));
-            QFAIL("connected to a directory without the stand-in marker");
+            QFAIL("connected to something that is no stand-in database");
         } catch (const DatabaseError& e) {
             QCOMPARE(e.category(), DatabaseError::Category::Connection);
-            QVERIFY2(e.text().contains(QStringLiteral("not a stand-in database")), qPrintable(e.text()));
+            QVERIFY2(e.text().contains(message), qPrintable(e.text()));
+            QVERIFY(!e.text().contains(QStringLiteral("Senha-Ana1")));
         }
     }
 

@@ -42,14 +42,16 @@ public:
     QList<QVariantList> select(const QString& sqliteSql, const QVariantList& args = {}) override;
     void exec(const QString& sqliteSql, const QVariantList& args = {}) override;
 
-    // For the cursor: prepared statements are cached by text and lent out one user at a time.
+private:
+    friend class EmbeddedCursor;
+
+    // Prepared statements are cached by text and lent out to one user at a time.
     sqlite3_stmt* takeStatement(const QString& sqliteSql, const QString& context);
     void returnStatement(const QString& sqliteSql, sqlite3_stmt* statement);
     // Raises the failure of a SQLite call: the server object's own exception when one
     // caused it, else a DatabaseError built from SQLite's code and message.
     [[noreturn]] void raise(int resultCode, const QString& context);
 
-private:
     struct FunctionBinding {
         EmbeddedSession* session;
         const Catalogue::FunctionEntry* entry;

@@ -1,6 +1,7 @@
 #include "platform/data/ValueOrder.h"
 
 #include <QDateTime>
+#include <algorithm>
 
 namespace r01::data {
 
@@ -31,12 +32,19 @@ int threeWay(const T& a, const T& b)
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
-// UTF-16 code-unit order puts U+E000..U+FFFF after the surrogate pairs; compare code points.
-int compareCodePoints(const QString& a, const QString& b)
+// UTF-16 code-unit order puts U+E000..U+FFFF after the surrogate pairs; shifting both
+// ranges at the first difference gives code-point order without decoding the strings.
+int compareCodePoints(QStringView a, QStringView b)
 {
-    const QList<uint> ua = a.toUcs4();
-    const QList<uint> ub = b.toUcs4();
-    return threeWay(ua, ub);
+    const auto fix = [](char16_t c) { return c >= 0xD800 ? (c >= 0xE000 ? c - 0x800 : c + 0x2000) : int(c); };
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t x = a[i].unicode();
+        const char16_t y = b[i].unicode();
+        if (x != y)
+            return fix(x) < fix(y) ? -1 : 1;
+    }
+    return threeWay(a.size(), b.size());
 }
 
 } // namespace

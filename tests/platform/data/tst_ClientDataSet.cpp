@@ -58,7 +58,9 @@ void TestClientDataSet::initTestCase()
                                  "INSERT INTO SORTME VALUES (3, NULL, 'a', NULL, 10);"
                                  "INSERT INTO SORTME VALUES (4, 10, 'É', '2024-01-02 00:00:00', 2.5);"
                                  "INSERT INTO SORTME VALUES (5, 2, NULL, '2024-01-01 00:00:00', -1);"
-                                 "INSERT INTO SORTME VALUES (6, 10, 'b', '2024-01-01 12:00:00', 2.5);"));
+                                 "INSERT INTO SORTME VALUES (6, 10, 'b', '2024-01-01 12:00:00', 2.5);"
+                                 "INSERT INTO SORTME VALUES (7, NULL, '\uFF21', NULL, NULL);"
+                                 "INSERT INTO SORTME VALUES (8, NULL, '\U0001F600', NULL, NULL);"));
 }
 
 void TestClientDataSet::init()
@@ -84,27 +86,31 @@ void TestClientDataSet::cleanup()
 void TestClientDataSet::sortsByIndexFields_data()
 {
     QTest::addColumn<QString>("index");
+    QTest::addColumn<int>("maxSeq");
     QTest::addColumn<QList<int>>("order");
-    QTest::newRow("no index keeps fetch order") << "" << QList<int>{1, 2, 3, 4, 5, 6};
-    QTest::newRow("numbers by value, NULL first, ties stable") << "GRP" << QList<int>{3, 2, 5, 1, 4, 6};
-    QTest::newRow("text by code point, NULL first") << "NAME" << QList<int>{5, 2, 3, 1, 6, 4};
-    QTest::newRow("dates chronologically") << "WHEN_" << QList<int>{3, 2, 5, 6, 1, 4};
-    QTest::newRow("number then text") << "GRP;NAME" << QList<int>{3, 5, 2, 1, 6, 4};
-    QTest::newRow("three keys, last tie stable") << "GRP;WHEN_;AMT" << QList<int>{3, 2, 5, 6, 1, 4};
-    QTest::newRow("names ignore case, negative numbers") << "amt" << QList<int>{2, 5, 1, 4, 6, 3};
+    QTest::newRow("no index keeps fetch order") << "" << 6 << QList<int>{1, 2, 3, 4, 5, 6};
+    QTest::newRow("numbers by value, NULL first, ties stable") << "GRP" << 6 << QList<int>{3, 2, 5, 1, 4, 6};
+    QTest::newRow("text by code point, NULL first") << "NAME" << 6 << QList<int>{5, 2, 3, 1, 6, 4};
+    QTest::newRow("code points beyond the BMP after U+FF21") << "NAME" << 8 << QList<int>{5, 2, 3, 1, 6, 4, 7, 8};
+    QTest::newRow("dates chronologically") << "WHEN_" << 6 << QList<int>{3, 2, 5, 6, 1, 4};
+    QTest::newRow("number then text") << "GRP;NAME" << 6 << QList<int>{3, 5, 2, 1, 6, 4};
+    QTest::newRow("three keys, last tie stable") << "GRP;WHEN_;AMT" << 6 << QList<int>{3, 2, 5, 6, 1, 4};
+    QTest::newRow("names ignore case, negative numbers") << "amt" << 6 << QList<int>{2, 5, 1, 4, 6, 3};
 }
 
 void TestClientDataSet::sortsByIndexFields()
 {
     QFETCH(QString, index);
+    QFETCH(int, maxSeq);
     QFETCH(QList<int>, order);
 
+    m_query->params().byName(QStringLiteral("MAXSEQ")).setAsFloat(maxSeq);
     m_cds->setIndexFieldNames(index);
     m_cds->open();
     QCOMPARE(sequence(*m_cds), order);
 
     m_cds->setIndexFieldNames(QStringLiteral("SEQ"));  // re-sorts while open
-    QCOMPARE(sequence(*m_cds), (QList<int>{1, 2, 3, 4, 5, 6}));
+    QCOMPARE(sequence(*m_cds).mid(0, 6), (QList<int>{1, 2, 3, 4, 5, 6}));
 }
 
 void TestClientDataSet::unknownIndexFieldIsRefused()
