@@ -1,14 +1,17 @@
-// Plays the ERP: loads libr01 with dlopen, without an application object of its own,
-// and calls the exports in the documented order against a stand-in database.
+// Plays the ERP: loads libr01 with dlopen and calls the exports in the documented order
+// against a stand-in database. With --own-application the host makes its QApplication
+// first, as a GUI host does; without it the module must bring its own.
 
 #include "hostdb/DemoDatabase.h"
 #include "platform/core/Error.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDir>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <dlfcn.h>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -32,10 +35,20 @@ QString failure(const std::function<void()>& call)
     return {};
 }
 
+int threadCount()
+{
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
 } // namespace
 
-int main()
+int main(int argc, char* argv[])
 {
+    const bool ownApplication = argc > 1 && QByteArray(argv[1]) == "--own-application";
+    std::unique_ptr<QApplication> hostApplication;
+    if (ownApplication)
+        hostApplication = std::make_unique<QApplication>(argc, argv);
+
     QTemporaryDir dir;
     r01::hostdb::DemoDayOptions options;
     options.date = QDate(2026, 3, 10);
@@ -47,6 +60,9 @@ int main()
                                      access.rolePassword)
                                 .toLocal8Bit();
     const QByteArray wrongPassword = QByteArray(text).replace(access.password.toLocal8Bit(), "not-the-password");
+    const QByteArray wrongRole = QByteArray(text).replace(access.rolePassword.toLocal8Bit(), "not-the-role-secret");
+    const QByteArray foreignCompany = QByteArray(text).replace("DEFAULT COMPANY=1", "DEFAULT COMPANY=77");
+    const int threadsBefore = threadCount();
 
     void* module = dlopen(R01_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
     check(module != nullptr, "module loads");
@@ -62,17 +78,29 @@ int main()
     auto libExit = reinterpret_cast<LibExit>(dlsym(module, "LibExit"));
     check(dbSync && setEmpresa && libExit, "exports found");
     check(dlsym(module, "_ZN3r016module4loadEv") == nullptr, "internal symbols hidden");
-    check(QCoreApplication::instance() != nullptr, "load gives a host without one an application object");
+    if (ownApplication)
+        check(QCoreApplication::instance() == hostApplication.get(), "the host's application object is reused");
+    else
+        check(QCoreApplication::instance() != nullptr, "load gives a host without one an application object");
 
     const QString refused = failure([&] { dbSync(nullptr, nullptr, wrongPassword.constData()); });
     check(!refused.isEmpty() && !refused.contains("not-the-password"), "wrong password refused without echo");
-    check(failure([&] { dbSync(nullptr, nullptr, text.constData()); }).isEmpty(), "DBSyncXE connects");
+    const QString roleRefused = failure([&] { dbSync(nullptr, nullptr, wrongRole.constData()); });
+    check(!roleRefused.isEmpty() && !roleRefused.contains("not-the-role-secret"),
+          "wrong role password refused without echo");
+    check(!failure([&] { dbSync(nullptr, nullptr, foreignCompany.constData()); }).isEmpty(),
+          "a failing company statement raises");
+    check(failure([&] { dbSync(nullptr, nullptr, text.constData()); }).isEmpty(), "DBSyncXE connects after refusals");
     check(failure([&] { setEmpresa(2); }).isEmpty(), "SetEmpresa switches company");
     check(!failure([&] { setEmpresa(77); }).isEmpty(), "server refusal reaches the host as r01::Error");
 
     libExit();
-    check(QCoreApplication::instance() == nullptr, "LibExit destroys the application object the module made");
+    if (ownApplication)
+        check(QCoreApplication::instance() == hostApplication.get(), "LibExit leaves the host's application object");
+    else
+        check(QCoreApplication::instance() == nullptr, "LibExit destroys the application object the module made");
     check(dlclose(module) == 0, "module unloads");
+    check(threadCount() <= threadsBefore, "nothing left running");
     std::printf("%d passed, %d failed\n", g_passed, g_failed);
     return g_failed == 0 ? 0 : 1;
 }

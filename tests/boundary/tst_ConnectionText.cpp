@@ -32,6 +32,19 @@ private slots:
         QFETCH(QString, expected);
         QCOMPARE(ConnectionText(text).value(key), expected);
     }
+    void hostBytes()
+    {
+        const ConnectionText accented = ConnectionText::fromLocal8Bit("USER NAME=jo\xc3\xa3o\nPASSWORD=a\xc3\xa7\xc3\xa3o=");
+        QCOMPARE(accented.value(QStringLiteral("USER NAME")), QStringLiteral("jo\u00e3o"));
+        QCOMPARE(accented.value(QStringLiteral("PASSWORD")), QStringLiteral("a\u00e7\u00e3o="));
+
+        const QByteArray huge = "SERVER NAME=" + QByteArray(4 << 20, 'x') + "\nUSER NAME=u";
+        const ConnectionText large = ConnectionText::fromLocal8Bit(huge);
+        QCOMPARE(large.value(QStringLiteral("SERVER NAME")).size(), qsizetype(4 << 20));
+        QCOMPARE(large.value(QStringLiteral("USER NAME")), QStringLiteral("u"));
+        QVERIFY(!ConnectionText::fromLocal8Bit(QByteArray()).contains(QStringLiteral("USER NAME")));
+    }
+
     void containsTellsEmptyFromAbsent()
     {
         const ConnectionText text(QStringLiteral("DEFAULT COMPANY="));
