@@ -4,9 +4,13 @@
 #include "boundary/U_Global_Library.h"
 #include "hostdb/DemoDatabase.h"
 #include "platform/core/Error.h"
+#include "platform/core/DayDate.h"
 #include "platform/data/Query.h"
 #include "reports/TRelatorioMonitoramentoDados.h"
 
+#include <QDir>
+#include <QFile>
+#include <QSet>
 #include <QTest>
 
 using namespace r01;
@@ -67,7 +71,7 @@ class tst_TRelatorioMonitoramentoDados : public QObject {
     {
         m_planta->commit();
         module::dbSync(m_planta->connectionText());
-        m_dados = std::make_unique<TRelatorioMonitoramentoDados>(Global_Library->DBXConnection);
+        m_dados = std::make_unique<TRelatorioMonitoramentoDados>();
     }
 
 private slots:
@@ -384,6 +388,82 @@ private slots:
         QCOMPARE(d.ppBDEPipeline1.rowCount(), 0);
         QCOMPARE(consulta("SELECT CHAVE, NUMERO FROM ORVEK.CLAUSULA_IN ORDER BY CHAVE"),
                  QList<QVariantList>({{3, 99.0}, {4, 2.0}}));
+    }
+
+    // The default demo day: the rows' head counts add up to the animals that the day's
+    // GTAs (through their own lot) bring into traceable classes, counted from the animal
+    // records where a GTA has them and from its receipt's placed pens where it has none; and
+    // the "Habilitações" legend gives each code the sum of its rows.
+    void diaDeDemonstracaoFechaComOsAnimaisEALegenda()
+    {
+        m_planta.reset();
+        QTemporaryDir dir;
+        hostdb::DemoDayOptions options;
+        options.date = QDate(2026, 3, 10);
+        const hostdb::DemoAccess access = hostdb::createDemoDatabase(dir.filePath("db"), options, false);
+        QFile connectionFile(QDir(access.serverName).filePath("connection.txt"));
+        QVERIFY(connectionFile.open(QIODevice::ReadOnly));
+        module::dbSync(connectionFile.readAll());
+        TRelatorioMonitoramentoDados d;
+        const double linha = hostdb::demo::kMainLine;
+        d.preparaRelatorio(linha, options.date, ListagemGta::PorFaixa);
+        d.ppSummaryBand1BeforePrint(linha, options.date);
+
+        // The day's GTAs of the line through their own lot, from farms with a town, with
+        // the traceable classes; the caller adds its own tables and conditions.
+        auto gtasDoDia = [](const QString& tabelas, const QString& condicoes) {
+            return QStringLiteral(
+                       " FROM ORVEK_PEC.GTA G, ORVEK_PEC.LOTE_ABATE L, ORVEK_PEC.ORDEM_COMPRA_GADO O,"
+                       " ORVEK_PEC.RECEBIMENTO_GADO R, ORVEK_PEC.PROPRIEDADE_RURAL P, ORVEK_FIN.CEP CE,"
+                       " ORVEK_FIN.CIDADE CI, ORVEK_PEC.DESTINO_ABATE DA%1"
+                       " WHERE L.ID_LOTE_ABATE = G.ID_LOTE_ABATE AND O.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO"
+                       " AND O.ID_LINHA_PRODUCAO = :LINHA AND L.DATA = :DIA"
+                       " AND R.ID_RECEBIMENTO_GADO = G.ID_RECEBIMENTO_GADO"
+                       " AND P.ID_PROPRIEDADE_RURAL = R.ID_PROPRIEDADE_RURAL"
+                       " AND CE.CEP = P.CEP AND CI.ID_CIDADE = CE.CODIGO_CIDADE"
+                       " AND DA.CLASSIFICACAO_RASTREABILIDADE IS NOT NULL %2")
+                .arg(tabelas, condicoes);
+        };
+        const QString classe = QStringLiteral(
+            " AND DA.ID_DESTINO_ABATE = ORVEK_PEC.PKG_HISTORICO_ANOMALIA_DIA.RETORNA_PROXIMA_PROCEDENCIA(G.ID_GTA, %1, L.ID_LOTE_ABATE)");
+        data::Query animais(Global_Library->DBXConnection);
+        animais.setSql(
+            {"SELECT SUM(N) FROM (",
+             "SELECT COUNT(*) N" + gtasDoDia(", ORVEK_PEC.DIA D", " AND D.ID_GTA = G.ID_GTA" + classe.arg("D.ID_DIA")),
+             "UNION ALL",
+             "SELECT SUM((SELECT SUM(NVL(LC.QUANTIDADE,0) + NVL(LC.QUANTIDADE_REJEITADO,0)"
+             " + NVL(LC.QUANTIDADE_EMERGENCIA,0) + NVL(LC.QUANTIDADE_MORTO,0))"
+             " FROM ORVEK_PEC.LOTE_ABATE_CURRAL LC, ORVEK_PEC.ITEM_RECEBIMENTO_GADO IR"
+             " WHERE LC.ID_LOTE_ABATE = L.ID_LOTE_ABATE AND LC.SITUACAO = 'C'"
+             " AND IR.ID_ITEM_RECEBIMENTO_GADO = LC.ID_ITEM_RECEBIMENTO_GADO"
+             " AND IR.ID_RECEBIMENTO_GADO = G.ID_RECEBIMENTO_GADO)) N"
+                 + gtasDoDia({}, " AND NOT EXISTS (SELECT 1 FROM ORVEK_PEC.DIA D WHERE D.ID_GTA = G.ID_GTA)"
+                                 + classe.arg("0")),
+             ")"});
+        animais.params().byName("LINHA").setAsFloat(linha);
+        animais.params().byName("DIA").setAsDate(daydate::fromDateTime(options.date.startOfDay()));
+        animais.open();
+
+        QHash<QString, double> porSigla;
+        double total = 0;
+        const report::Pipeline& p = d.ppBDEPipeline1;
+        for (int i = 0; i < p.rowCount(); ++i) {
+            const double linhaTotal = p.value(i, "QUANTIDADE_TOTAL").toDouble();
+            QCOMPARE(linhaTotal, p.value(i, "QUANTIDADE_BOI").toDouble() + p.value(i, "QUANTIDADE_VACA").toDouble());
+            porSigla[p.value(i, "SIGLA").toString()] += linhaTotal;
+            total += linhaTotal;
+        }
+        QVERIFY(total > 0);
+        QCOMPARE(total, animais.field(0).asFloat());
+
+        const report::Pipeline& h = d.ppBDEPipeline3;
+        QSet<QString> listadas;
+        for (int i = 0; i < h.rowCount(); ++i) {
+            const QString sigla = h.value(i, "SIGLA").toString();
+            QCOMPARE(h.value(i, "QTDE").toDouble(), porSigla.value(sigla));
+            listadas.insert(sigla);
+        }
+        QCOMPARE(listadas, QSet<QString>(porSigla.keyBegin(), porSigla.keyEnd()));
     }
 };
 

@@ -142,8 +142,8 @@ QByteArray legends(TRelatorioMonitoramentoDados& dados, ResultFormat format)
 
 int run(const ReportOptions& o)
 {
-    data::Connection& connection = connectHost(o.connection);
-    TRelatorioMonitoramentoDados dados(connection);
+    connectHost(o.connection);
+    TRelatorioMonitoramentoDados dados;
     const double first = dados.abreLinhasProducao();
     double line = first;
     if (o.line) {
