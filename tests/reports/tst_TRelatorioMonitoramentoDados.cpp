@@ -6,6 +6,8 @@
 #include "platform/core/Error.h"
 #include "platform/core/DayDate.h"
 #include "platform/data/Query.h"
+#include "platform/report/ReportGenerator.h"
+#include "reports/RelatorioLayout.h"
 #include "reports/TRelatorioMonitoramentoDados.h"
 
 #include <QDir>
@@ -347,6 +349,42 @@ private slots:
         QCOMPARE(d.ppBDEPipeline2.rowCount(), 0);
     }
 
+    // The layout fed straight from the prepared datasets: detail rows, the legend reload
+    // at the summary, and the reasons box shown only when it has rows.
+    void relatorioGeradoDosDadosPreparados_data()
+    {
+        QTest::addColumn<bool>("comMotivo");
+        QTest::newRow("sem motivos: só Habilitações") << false;
+        QTest::newRow("com motivo: as duas legendas") << true;
+    }
+    void relatorioGeradoDosDadosPreparados()
+    {
+        QFETCH(bool, comMotivo);
+        planta().entidade(1, QStringLiteral("Raimundo do Lote"));
+        const auto l = planta().lote(1, 1, 1);
+        planta().gtaComAnimais(l, l.recebimento, 1, 2, 1, comMotivo ? QVariant("BD") : null);
+        planta().gtaComAnimais(l, l.recebimento, 4, 1, 0);
+        auto& d = prepara();
+        std::unique_ptr<report::Report> relatorio;
+        reports::RelatorioEventos eventos;
+        eventos.ppSummaryBand1BeforePrint = [&] {
+            relatorio->element("ppSubReport1")->visible =
+                d.ppSummaryBand1BeforePrint(PlantaTeste::kLinha, PlantaTeste::kDia);
+        };
+        relatorio = reports::montaRelatorio(d.ppBDEPipeline1, d.ppBDEPipeline2, d.ppBDEPipeline3, std::move(eventos));
+        const report::Document documento = report::ReportGenerator(*relatorio).generate();
+        QStringList textos;
+        for (const report::Document::Page& pagina : documento.pages)
+            for (const report::Primitive& p : pagina)
+                if (p.kind == report::Primitive::Kind::Text)
+                    textos << p.text;
+        QVERIFY(textos.contains("Raimundo do Lote"));
+        QVERIFY(textos.contains("União Europeia"));
+        QVERIFY(textos.contains("Mercado Interno"));
+        QCOMPARE(textos.contains("Motivos de Desclassificação"), comMotivo);
+        QCOMPARE(textos.contains("Brinco danificado"), comMotivo);
+    }
+
     void dataDeEmissaoPeloParametroDaEmpresa_data()
     {
         QTest::addColumn<QVariant>("parametro");
@@ -467,5 +505,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_TRelatorioMonitoramentoDados)
+QTEST_MAIN(tst_TRelatorioMonitoramentoDados)
 #include "tst_TRelatorioMonitoramentoDados.moc"
