@@ -387,19 +387,21 @@ private slots:
 
     void dataDeEmissaoPeloParametroDaEmpresa_data()
     {
-        QTest::addColumn<QVariant>("parametro");
+        QTest::addColumn<bool>("temLinha");
+        QTest::addColumn<QVariant>("valor");
         QTest::addColumn<bool>("imprime");
-        QTest::newRow("sem linha de parâmetros") << QVariant() << false;
-        QTest::newRow("nulo") << QVariant(QStringLiteral("null")) << false;
-        QTest::newRow("0") << QVariant(0) << false;
-        QTest::newRow("1") << QVariant(1) << true;
+        QTest::newRow("sem linha de parâmetros") << false << QVariant() << false;
+        QTest::newRow("nulo") << true << QVariant() << false;
+        QTest::newRow("0") << true << QVariant(0) << false;
+        QTest::newRow("1") << true << QVariant(1) << true;
     }
     void dataDeEmissaoPeloParametroDaEmpresa()
     {
-        QFETCH(QVariant, parametro);
+        QFETCH(bool, temLinha);
+        QFETCH(QVariant, valor);
         QFETCH(bool, imprime);
-        if (parametro.isValid())
-            planta().row("PARAMETROS", {1, parametro.typeId() == QMetaType::QString ? null : parametro});
+        if (temLinha)
+            planta().row("PARAMETROS", {1, valor});
         QCOMPARE(prepara().ImprimiDataEmissao, imprime);
     }
 
