@@ -26,6 +26,7 @@
 #include <QTextDocument>
 
 #include <cstdio>
+#include <optional>
 #include <sys/resource.h>
 
 using namespace r01::report;
@@ -109,7 +110,8 @@ QPageLayout a4Landscape()
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF());
 }
 
-// The floor: the same display lists painted straight into a PDF writer, nothing else.
+// The floor: the same display lists painted straight into a PDF writer, nothing else;
+// a font is set up only when it changes.
 void paintFloor(const Document& document, const QString& fileName)
 {
     QPdfWriter writer(fileName);
@@ -117,13 +119,17 @@ void paintFloor(const Document& document, const QString& fileName)
     writer.setResolution(1200);
     QPainter painter(&writer);
     painter.scale(1200 / 25400.0, 1200 / 25400.0);
+    std::optional<FontSpec> font;
     for (int i = 0; i < document.pageCount(); ++i) {
         if (i > 0)
             writer.newPage();
         for (const Primitive& p : document.pages[static_cast<std::size_t>(i)]) {
             switch (p.kind) {
             case Primitive::Kind::Text:
-                painter.setFont(TextMeasurer::font(p.font));
+                if (!font || !(p.font == *font)) {
+                    font = p.font;
+                    painter.setFont(TextMeasurer::font(p.font));
+                }
                 painter.drawText(QPointF(p.x, p.y + p.ascent), p.text);
                 break;
             case Primitive::Kind::Rect:
@@ -199,9 +205,12 @@ int rowsArgument(const QStringList& arguments)
 int measureMemory(int rows, const QString& fileName)
 {
     Relatorio r(rows);
+    const long rowsHeld = peakKilobytes();
     const Document document = r.gera();
+    const long laidOut = peakKilobytes();
     PdfDevice::write(document, fileName);
-    std::printf("pages %d peak %.1f MB\n", document.pageCount(), peakKilobytes() / 1024.0);
+    std::printf("pages %d peak %.1f MB (rows held %.1f MB, laid out %.1f MB)\n", document.pageCount(),
+                peakKilobytes() / 1024.0, rowsHeld / 1024.0, laidOut / 1024.0);
     return 0;
 }
 
@@ -215,6 +224,14 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     if (arguments.contains(QStringLiteral("--memory")))
         return measureMemory(rows, dir.filePath("memory.pdf"));
+
+    // First, while this process is still small: a child's peak starts at its parent's
+    // resident size when it was forked.
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--memory"), QStringLiteral("--rows"), QString::number(rows)});
+    child.waitForFinished(-1);
+    const QByteArray memory = child.readAllStandardOutput();
 
     Relatorio r(rows);
     Document document;
@@ -231,12 +248,8 @@ int main(int argc, char** argv)
     std::printf("generic route   %8.3f ms/page\n", generic * 1000 / pages);
     std::printf("R01 / floor     %8.2f  (goal: under 1.30)\n", (layout + pdf) / floor);
     std::printf("generic / R01   %8.2f  (goal: at least 3)\n", generic / (layout + pdf));
-
-    QProcess child;
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--memory"), QStringLiteral("--rows"), QString::number(rows)});
-    child.waitForFinished(-1);
-    std::printf("memory          %s", child.readAllStandardOutput().constData());
+    std::printf("memory          %s", memory.constData());
     std::printf("                (goal: under 200 MB for 1,000 pages)\n");
+
     return 0;
 }
