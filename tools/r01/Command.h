@@ -8,5 +8,6 @@ namespace r01::cli {
 
 int runSql(const QStringList& args);
 int runDemoDb(const QStringList& args);
+int runReport(const QStringList& args);
 
 } // namespace r01::cli

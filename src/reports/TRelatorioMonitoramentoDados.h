@@ -1,0 +1,87 @@
+#pragma once
+
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSource.h"
+#include "platform/data/Provider.h"
+#include "platform/data/Query.h"
+#include "reports/ClientDataSetPipeline.h"
+
+#include <QDate>
+
+namespace r01::reports {
+
+// How the GTA numbers of a lot are listed: by range ("Por Faixa") or every number
+// ("Toda Numeração").
+enum class ListagemGta { PorFaixa, TodaNumeracao };
+
+// The report's data without any window: the production-line list, the report rows,
+// the two legends and the emission-date flag, each chain under the name the report
+// form and its layout use. The report form holds one and calls it; the command line
+// and the tests drive it directly. Everything runs on the given connection (the
+// module's main connection in the form).
+class TRelatorioMonitoramentoDados {
+public:
+    // The keyed IN-list key this report writes its "Habilitações" rows under.
+    static constexpr int kChaveHabilitacoes = 4;
+
+    explicit TRelatorioMonitoramentoDados(data::Connection& connection);
+    TRelatorioMonitoramentoDados(const TRelatorioMonitoramentoDados&) = delete;
+    TRelatorioMonitoramentoDados& operator=(const TRelatorioMonitoramentoDados&) = delete;
+
+    data::Query Q_LinhaProducao;
+    data::Provider dsp_LinhaProducao;
+    data::ClientDataSet cds_LinhaProducao;
+    data::DataSource ds_LinhaProducao;
+
+    data::Query Q_Relatorio;
+    data::Provider dsp_Relatorio;
+    data::ClientDataSet cds_Relatorio;
+    data::DataSource DS_Relatorio;
+
+    data::Query qLegendaHabilitacoes;
+    data::Provider dspLegendaHabilitacoes;
+    data::ClientDataSet cdsLegendaHabilitacoes;
+    data::DataSource dsLegendaHabilitacoes;
+
+    data::Query Q_Legenda;
+    data::Provider dsp_Legenda;
+    data::ClientDataSet cdsLegenda;
+    data::DataSource DS_Legenda;
+
+    // What the report engine reads: the rows, "Motivos de Desclassificação" and "Habilitações".
+    ClientDataSetPipeline ppBDEPipeline1;
+    ClientDataSetPipeline ppBDEPipeline2;
+    ClientDataSetPipeline ppBDEPipeline3;
+
+    // True when the page footer shows the emission date-time; set by every run.
+    bool ImprimiDataEmissao = false;
+
+    // Loads the line list (once, when the form shows) and returns the first line's id,
+    // 0 when the list is empty.
+    double abreLinhasProducao();
+
+    // The run's data preparation for a line, a slaughter date and a GTA listing: loads
+    // the report rows, rewrites the key-4 rows, decides the emission-date flag. Any error
+    // stops it where it happens and propagates; the report rows are then closed and
+    // preparado() is false, so nothing half-loaded passes as a finished run.
+    void preparaRelatorio(double idLinhaProducao, const QDate& dataAbate, ListagemGta listagem);
+    bool preparado() const { return m_preparado; }
+
+    // Rewrites the keyed IN-list rows of the "Habilitações" legend from the report rows,
+    // one row per report row, and leaves cds_Relatorio on its first row.
+    void CarregaHabilitacoes();
+    void LimpaHabilitacoes(int Chave);
+    void InsereHabilitacao(int Chave, const QString& Habilitacao, double Qtde);
+
+    // The summary band's legend reload: re-reads "Habilitações" and the reasons of the
+    // line and date; true when "Motivos de Desclassificação" has rows and is to be shown.
+    bool ppSummaryBand1BeforePrint(double idLinhaProducao, const QDate& dataAbate);
+
+private:
+    void decideDataEmissao(double idLinhaProducao);
+
+    data::Connection& m_connection;
+    bool m_preparado = false;
+};
+
+} // namespace r01::reports

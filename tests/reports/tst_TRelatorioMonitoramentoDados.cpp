@@ -1,0 +1,391 @@
+#include "PlantaTeste.h"
+
+#include "boundary/Module.h"
+#include "boundary/U_Global_Library.h"
+#include "hostdb/DemoDatabase.h"
+#include "platform/core/Error.h"
+#include "platform/data/Query.h"
+#include "reports/TRelatorioMonitoramentoDados.h"
+
+#include <QTest>
+
+using namespace r01;
+using reports::ListagemGta;
+using reports::TRelatorioMonitoramentoDados;
+
+namespace {
+
+const QVariant null;
+
+// Every row of a pipeline as "<sequence>:<code> <male>/<female>", in the pipeline's order.
+QStringList resumo(const report::Pipeline& p)
+{
+    QStringList linhas;
+    for (int i = 0; i < p.rowCount(); ++i)
+        linhas << QStringLiteral("%1:%2 %3/%4")
+                      .arg(p.value(i, "SEQUENCIA_QUEBRA").toInt())
+                      .arg(p.value(i, "SIGLA").toString())
+                      .arg(p.value(i, "QUANTIDADE_BOI").toInt())
+                      .arg(p.value(i, "QUANTIDADE_VACA").toInt());
+    return linhas;
+}
+
+QList<QVariantList> consulta(const QString& sql)
+{
+    data::Query q(Global_Library->DBXConnection);
+    q.setSql({sql});
+    q.open();
+    return q.rows();
+}
+
+void executa(const QString& sql)
+{
+    data::Query q(Global_Library->DBXConnection);
+    q.setSql({sql});
+    q.execSql();
+}
+
+} // namespace
+
+// The report's data on small stand-in databases, the module loaded and connected as
+// the host does it; each test writes only the rows its case needs.
+class tst_TRelatorioMonitoramentoDados : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<PlantaTeste> m_planta;
+    std::unique_ptr<TRelatorioMonitoramentoDados> m_dados;
+
+    PlantaTeste& planta() { return *m_planta; }
+    // Closes the fixture, connects the module and prepares the line's run for the day.
+    TRelatorioMonitoramentoDados& prepara(ListagemGta listagem = ListagemGta::PorFaixa)
+    {
+        conecta();
+        m_dados->preparaRelatorio(PlantaTeste::kLinha, PlantaTeste::kDia, listagem);
+        return *m_dados;
+    }
+    void conecta()
+    {
+        m_planta->commit();
+        module::dbSync(m_planta->connectionText());
+        m_dados = std::make_unique<TRelatorioMonitoramentoDados>(Global_Library->DBXConnection);
+    }
+
+private slots:
+    void init()
+    {
+        module::load();
+        m_planta = std::make_unique<PlantaTeste>();
+    }
+    void cleanup()
+    {
+        m_dados.reset();
+        module::libExit();
+        m_planta.reset();
+    }
+
+    void colunasNaOrdemComSeusTipos()
+    {
+        const auto l = planta().lote(1, 1, 1);
+        planta().gtaComAnimais(l, l.recebimento, 1, 1, 0);
+        auto& d = prepara();
+        QStringList nomes;
+        for (const data::FieldDef& f : d.cds_Relatorio.fieldDefs())
+            nomes << f.name;
+        QCOMPARE(nomes, QStringList({"EMPRESA", "CODIGO_EMPRESA", "LINHA_PRODUCAO", "P_DATA_ABATE",
+                                     "SEQUENCIA_QUEBRA", "SEQUENCIA", "CURRAL", "DATA_CHEGADA", "PECUARISTA",
+                                     "PROPRIEDADE", "CIDADE", "QUANTIDADE_BOI", "QUANTIDADE_VACA",
+                                     "QUANTIDADE_TOTAL", "SIGLA", "GTA", "QTDE_MOTIVO_NC", "USUARIO",
+                                     "INDICE_SEQUENCIA", "SIF", "PRIORIDADE"}));
+        const report::Pipeline& p = d.ppBDEPipeline1;
+        QCOMPARE(p.rowCount(), 1);
+        QCOMPARE(p.value(0, "EMPRESA").toString(), QStringLiteral("1 - Frigorífico Teste"));
+        QCOMPARE(p.value(0, "LINHA_PRODUCAO").toString(), QStringLiteral("101 - Linha Bovinos"));
+        QCOMPARE(p.value(0, "P_DATA_ABATE").toDateTime(), PlantaTeste::kDia.startOfDay());
+        QCOMPARE(p.value(0, "CIDADE").toString(), QStringLiteral("Barretos-SP"));
+        QCOMPARE(p.value(0, "PROPRIEDADE").toString(), QStringLiteral("Fazenda Santa Rita"));
+        QCOMPARE(p.value(0, "USUARIO").toString(), QStringLiteral("TESTE"));
+        QCOMPARE(p.value(0, "SIF").toString(), QStringLiteral("Serviço de Inspeção Federal - 4567 - Barretos"));
+        QCOMPARE(p.value(0, "QUANTIDADE_TOTAL").toDouble(), 1.0);
+        QCOMPARE(p.value(0, "PRIORIDADE").toDouble(), 1.0);
+        QVERIFY_THROWS_EXCEPTION(FieldNotFound, p.value(0, "NAO_EXISTE"));
+    }
+
+    void linhaDoMeioLevaAsColunasDoLote_data()
+    {
+        QTest::addColumn<int>("linhas");
+        QTest::addColumn<int>("meio");
+        QTest::newRow("1 linha: a 1a") << 1 << 1;
+        QTest::newRow("2 linhas: a 1a, não a 2a") << 2 << 1;
+        QTest::newRow("3 linhas: a 2a") << 3 << 2;
+        QTest::newRow("4 linhas: a 2a, não a 3a") << 4 << 2;
+        QTest::newRow("5 linhas: a 3a") << 5 << 3;
+        QTest::newRow("6 linhas: a 3a, não a 4a") << 6 << 3;
+    }
+    void linhaDoMeioLevaAsColunasDoLote()
+    {
+        QFETCH(int, linhas);
+        QFETCH(int, meio);
+        const auto l = planta().lote(7, 1, 1);
+        // Classes in reverse priority, so the numbering cannot follow the insertion order.
+        for (int classe = linhas; classe >= 1; --classe)
+            planta().gtaComAnimais(l, l.recebimento, classe, 1, 0);
+        const report::Pipeline& p = prepara().ppBDEPipeline1;
+        QCOMPARE(p.rowCount(), linhas);
+        for (int i = 0; i < linhas; ++i) {
+            const bool noMeio = i + 1 == meio;
+            QCOMPARE(p.value(i, "INDICE_SEQUENCIA").toInt(), i + 1);
+            QCOMPARE(p.value(i, "PRIORIDADE").toInt(), i + 1);
+            QCOMPARE(p.value(i, "SEQUENCIA").toString(), noMeio ? QStringLiteral("7") : QStringLiteral(" "));
+            QCOMPARE(p.value(i, "SEQUENCIA_QUEBRA").toInt(), 7);
+            for (const char* coluna : {"CURRAL", "PECUARISTA", "PROPRIEDADE", "CIDADE"})
+                QCOMPARE(p.value(i, coluna).toString() == QLatin1String(" "), !noMeio);
+            QCOMPARE(p.value(i, "GTA").isNull(), !noMeio);
+            QCOMPARE(p.value(i, "DATA_CHEGADA").isNull(), !noMeio);
+        }
+    }
+
+    void contaPorAnimalOuPelosCurraisPeloSexoDaEspecie()
+    {
+        const auto l = planta().lote(1, 1, 1);
+        planta().gtaComAnimais(l, l.recebimento, 1, 2, 3);
+        const int semRegistros = planta().recebimento(l);
+        planta().curral(l, semRegistros, 1, {5, 1, null, 2});
+        planta().curral(l, semRegistros, 2, {3, null, 1, null});
+        planta().curral(l, semRegistros, 1, {9, 9, 9, 9}, QStringLiteral("E")); // left the pen: not counted
+        planta().gtaSemAnimais(l, semRegistros, 2);
+        QCOMPARE(resumo(prepara().ppBDEPipeline1), QStringList({"1:UE 2/3", "1:CH 8/4"}));
+    }
+
+    void linhasQueNaoImprimem_data()
+    {
+        QTest::addColumn<int>("caso");
+        QTest::addColumn<QStringList>("esperado");
+        const QStringList soControle{"1:UE 1/0"};
+        QTest::newRow("lote sem cabeças") << 0 << soControle;
+        QTest::newRow("classe sem animais no lote") << 1 << QStringList{"1:UE 1/0", "2:UE 0/2"};
+        QTest::newRow("classe fora da rastreabilidade") << 2 << soControle;
+        QTest::newRow("fazenda sem CEP") << 3 << soControle;
+        QTest::newRow("CEP sem cidade") << 4 << soControle;
+        QTest::newRow("lote de outro dia") << 5 << soControle;
+    }
+    void linhasQueNaoImprimem()
+    {
+        QFETCH(int, caso);
+        QFETCH(QStringList, esperado);
+        const auto controle = planta().lote(1, 1, 1);
+        planta().gtaComAnimais(controle, controle.recebimento, 1, 1, 0);
+        const int fazenda = caso == 3 ? 2 : caso == 4 ? 3 : 1;
+        const QDate dia = caso == 5 ? PlantaTeste::kDia.addDays(-1) : PlantaTeste::kDia;
+        const auto l = planta().lote(2, 1, 1, null, null, fazenda, QStringLiteral("04:00:00"), dia);
+        if (caso == 0 || caso == 1)
+            planta().gtaSemAnimais(l, planta().recebimento(l), 2); // pens with no head
+        if (caso == 1)
+            planta().gtaComAnimais(l, l.recebimento, 1, 0, 2);
+        if (caso >= 2)
+            planta().gtaComAnimais(l, l.recebimento, caso == 2 ? PlantaTeste::kNaoRastreada : 1, 1, 0);
+        QCOMPARE(resumo(prepara().ppBDEPipeline1), esperado);
+    }
+
+    void pecuaristaEAlternativas_data()
+    {
+        QTest::addColumn<QVariant>("doLote");
+        QTest::addColumn<QVariant>("acessor");
+        QTest::addColumn<QVariant>("proprietario");
+        QTest::addColumn<QVariant>("esperado");
+        const QString longo = QString(250, u'N');
+        QTest::newRow("nome do lote primeiro") << QVariant(1) << QVariant(3) << QVariant(2) << QVariant("Raimundo do Lote");
+        QTest::newRow("assessor quando a ordem não tem proprietário")
+            << null << QVariant(3) << null << QVariant("Assessor Antônio");
+        QTest::newRow("proprietário afasta o assessor: nome da ordem")
+            << null << QVariant(3) << QVariant(2) << QVariant("Olga Dona da Ordem");
+        QTest::newRow("nenhum nome") << null << null << null << null;
+        QTest::newRow("nome do lote cortado em 200") << QVariant(4) << null << null << QVariant(longo.left(200));
+        QTest::newRow("nome da ordem cortado em 200") << null << null << QVariant(4) << QVariant(longo.left(200));
+    }
+    void pecuaristaEAlternativas()
+    {
+        QFETCH(QVariant, doLote);
+        QFETCH(QVariant, acessor);
+        QFETCH(QVariant, proprietario);
+        QFETCH(QVariant, esperado);
+        planta().entidade(1, QStringLiteral("Raimundo do Lote"));
+        planta().entidade(2, QStringLiteral("Olga Dona da Ordem"));
+        planta().entidade(3, QStringLiteral("Assessor Antônio"));
+        planta().entidade(4, QString(250, u'N'));
+        const auto l = planta().lote(1, 1, doLote, acessor, proprietario);
+        planta().gtaComAnimais(l, l.recebimento, 1, 1, 0);
+        QCOMPARE(prepara().ppBDEPipeline1.value(0, "PECUARISTA"), esperado);
+    }
+
+    void gtaCortadoEm500()
+    {
+        const auto l = planta().lote(1, 1, 1);
+        for (int i = 0; i < 120; ++i) // scattered numbers: every one is listed
+            planta().gtaComAnimais(l, l.recebimento, 1, 1, 0, null, 100000 + 3 * i);
+        const QVariant gta = prepara(ListagemGta::TodaNumeracao).ppBDEPipeline1.value(0, "GTA");
+        QCOMPARE(gta.toString().size(), 500);
+    }
+
+    void chegadaAoMinutoAMaisTardeVale()
+    {
+        const auto l = planta().lote(1, 1, 1, null, null, 1, QStringLiteral("04:17:42"));
+        planta().gtaComAnimais(l, l.recebimento, 1, 1, 0);
+        const int tarde = planta().recebimento(l, 1, QStringLiteral("05:31:59"));
+        planta().gtaComAnimais(l, tarde, 1, 0, 1);
+        const report::Pipeline& p = prepara().ppBDEPipeline1;
+        QCOMPARE(p.value(0, "DATA_CHEGADA"), QVariant(QDateTime(PlantaTeste::kDia, QTime(5, 31))));
+    }
+
+    void mesmaSiglaEPrioridadeNumaLinhaEHabilitacaoPorClasse()
+    {
+        planta().row("DESTINO_ABATE", {8, "UE", "União Europeia - Cota", 1, "S"});
+        const auto l = planta().lote(1, 1, 1);
+        planta().gtaComAnimais(l, l.recebimento, 1, 2, 0);
+        planta().gtaComAnimais(l, l.recebimento, 8, 0, 1);
+        auto& d = prepara();
+        QCOMPARE(resumo(d.ppBDEPipeline1), QStringList{"1:UE 2/1"});
+        QVERIFY(!d.ppSummaryBand1BeforePrint(PlantaTeste::kLinha, PlantaTeste::kDia));
+        // The code is listed once per class, each with the code's whole count.
+        const report::Pipeline& h = d.ppBDEPipeline3;
+        QCOMPARE(h.rowCount(), 2);
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(h.value(i, "SIGLA").toString(), QStringLiteral("UE"));
+            QCOMPARE(h.value(i, "QTDE").toDouble(), 3.0);
+        }
+    }
+
+    void habilitacoesSomamPorSiglaEFechamComOTotalGeral()
+    {
+        const auto a = planta().lote(1, 1, 1);
+        planta().gtaComAnimais(a, a.recebimento, 1, 2, 0);
+        planta().gtaComAnimais(a, a.recebimento, 4, 0, 1);
+        const auto b = planta().lote(2, 1, 1);
+        planta().gtaComAnimais(b, b.recebimento, 1, 0, 3);
+        planta().gtaComAnimais(b, b.recebimento, 2, 1, 0);
+        auto& d = prepara();
+        d.ppSummaryBand1BeforePrint(PlantaTeste::kLinha, PlantaTeste::kDia);
+        QStringList legenda;
+        double total = 0;
+        const report::Pipeline& h = d.ppBDEPipeline3;
+        for (int i = 0; i < h.rowCount(); ++i) {
+            legenda << h.value(i, "SIGLA").toString() + u' ' + QString::number(h.value(i, "QTDE").toDouble());
+            total += h.value(i, "QTDE").toDouble();
+        }
+        QCOMPARE(legenda, QStringList({"UE 5", "CH 1", "MI 1"}));
+        double totalGeral = 0;
+        for (int i = 0; i < d.ppBDEPipeline1.rowCount(); ++i)
+            totalGeral += d.ppBDEPipeline1.value(i, "QUANTIDADE_TOTAL").toDouble();
+        QCOMPARE(total, totalGeral);
+        // One keyed IN-list row per report row; the dataset is back on its first row.
+        QCOMPARE(consulta("SELECT COUNT(*) FROM ORVEK.CLAUSULA_IN WHERE CHAVE = 4").value(0).value(0).toInt(), 4);
+        QCOMPARE(d.cds_Relatorio.recNo(), 1);
+    }
+
+    void segundaExecucaoSubstituiAsLinhasDaChave4()
+    {
+        const auto l = planta().lote(1, 1, 1);
+        planta().gtaComAnimais(l, l.recebimento, 1, 2, 0);
+        planta().gtaComAnimais(l, l.recebimento, 2, 1, 0);
+        auto& d = prepara();
+        executa("INSERT INTO ORVEK.CLAUSULA_IN (CHAVE, CARACTER, NUMERO) VALUES (3, 'UE', 99)");
+        d.preparaRelatorio(PlantaTeste::kLinha, PlantaTeste::kDia, ListagemGta::TodaNumeracao);
+        QCOMPARE(consulta("SELECT CHAVE, CARACTER, NUMERO FROM ORVEK.CLAUSULA_IN ORDER BY CHAVE, CARACTER"),
+                 QList<QVariantList>({{3, "UE", 99.0}, {4, "CH", 1.0}, {4, "UE", 2.0}}));
+    }
+
+    void motivosDeDesclassificacao()
+    {
+        const auto l = planta().lote(1, 1, 1);
+        // An animal disqualified at the pens, another for a reason the pens do not show.
+        planta().gtaComAnimais(l, l.recebimento, 1, 3, 0, QStringLiteral("BD"));
+        planta().gtaComAnimais(l, l.recebimento, 1, 1, 0, QStringLiteral("OC"));
+        // A GTA disqualified for DI whose animal is also DI: the GTA's 4 head count instead.
+        planta().row("GTA", {9001, l.recebimento, l.id, "SP", "C", 1, 1, "DI", 3, null, null, null, null, 1, null,
+                             null, null, null});
+        planta().row("HISTORICO_ANOMALIA_GTA", {9002, 9001, "2025-03-05 01:00:00", "DI", null});
+        planta().row("HISTORICO_ANOMALIA_GTA", {9003, 9001, "2025-03-05 02:00:00", "DI", null});
+        planta().row("DIA", {9004, 9001, "105000000009004", "M", 1, "DI"});
+        planta().row("HISTORICO_ANOMALIA_DIA", {9005, 9004, "2025-03-05 01:00:00", "DI", null});
+        // 5 head and 3 records: 2 animals without records.
+        planta().row("GTA", {9010, l.recebimento, l.id, "SP", "D", 1, 0, null, 2, 3, null, null, null, null, null,
+                             null, null, null});
+        for (int i = 0; i < 3; ++i)
+            planta().row("DIA", {9011 + i, 9010, QStringLiteral("10500000000901%1").arg(i), "F", 0, null});
+        // A disqualified GTA without head: its reason adds up to zero and is not listed.
+        planta().row("GTA", {9020, l.recebimento, l.id, "SP", "E", 1, 1, "DI", null, null, null, null, null, null,
+                             null, null, null, null});
+        planta().row("HISTORICO_ANOMALIA_GTA", {9021, 9020, "2025-03-05 01:00:00", "OC", null});
+        // Two sanitary slaughters: one of an animal in a traceable class, one outside traceability.
+        planta().row("MOTIVO_ABATE_SANITARIO", {1, "Tuberculose"});
+        planta().row("REGISTRO_ABATE", {9030, l.id, 1, null, null, "2025-03-05 06:00:00"});
+        planta().row("REGISTRO_ABATE", {9031, l.id, 2, null, 2, "2025-03-05 06:01:00"});
+        planta().row("REGISTRO_ABATE", {9032, l.id, 3, null, PlantaTeste::kNaoRastreada, "2025-03-05 06:02:00"});
+        planta().row("ABATE_SANITARIO", {9040, l.id, 9030, 1, "2025-03-05 06:00:00"});
+        planta().row("ABATE_SANITARIO", {9041, l.id, 9032, 1, "2025-03-05 06:02:00"});
+        auto& d = prepara();
+        QVERIFY(d.ppSummaryBand1BeforePrint(PlantaTeste::kLinha, PlantaTeste::kDia));
+        QList<QVariantList> motivos;
+        for (int i = 0; i < d.ppBDEPipeline2.rowCount(); ++i)
+            motivos.append({d.ppBDEPipeline2.value(i, "MOTIVO"), d.ppBDEPipeline2.value(i, "DESCRICAO"),
+                            d.ppBDEPipeline2.value(i, "QTDE").toDouble()});
+        QCOMPARE(motivos, QList<QVariantList>({{"1", "Tuberculose", 1.0},
+                                               {"BD", "Brinco danificado", 1.0},
+                                               {"DI", "Documentação irregular", 4.0},
+                                               {"SB", "Animal sem DIA", 2.0}}));
+    }
+
+    void semMotivosALegendaNaoAparece()
+    {
+        const auto l = planta().lote(1, 1, 1);
+        planta().gtaComAnimais(l, l.recebimento, 1, 2, 0);
+        auto& d = prepara();
+        QVERIFY(!d.ppSummaryBand1BeforePrint(PlantaTeste::kLinha, PlantaTeste::kDia));
+        QCOMPARE(d.ppBDEPipeline2.rowCount(), 0);
+    }
+
+    void dataDeEmissaoPeloParametroDaEmpresa_data()
+    {
+        QTest::addColumn<QVariant>("parametro");
+        QTest::addColumn<bool>("imprime");
+        QTest::newRow("sem linha de parâmetros") << QVariant() << false;
+        QTest::newRow("nulo") << QVariant(QStringLiteral("null")) << false;
+        QTest::newRow("0") << QVariant(0) << false;
+        QTest::newRow("1") << QVariant(1) << true;
+    }
+    void dataDeEmissaoPeloParametroDaEmpresa()
+    {
+        QFETCH(QVariant, parametro);
+        QFETCH(bool, imprime);
+        if (parametro.isValid())
+            planta().row("PARAMETROS", {1, parametro.typeId() == QMetaType::QString ? null : parametro});
+        QCOMPARE(prepara().ImprimiDataEmissao, imprime);
+    }
+
+    void erroNoMeioNaoDeixaResultadoNemTocaOutrasChaves()
+    {
+        const auto l = planta().lote(1, 1, 1);
+        const int gta = planta().gtaComAnimais(l, l.recebimento, 1, 2, 0);
+        auto& d = prepara();
+        executa("INSERT INTO ORVEK.CLAUSULA_IN (CHAVE, CARACTER, NUMERO) VALUES (3, 'UE', 99)");
+        // An animal record whose id the classification function cannot read.
+        data::Query q(Global_Library->DBXConnection);
+        q.setSql({"INSERT INTO ORVEK_PEC.DIA (ID_DIA, ID_GTA, NUMERO_BRINCO, SEXO, DESCLASSIFICADO)"
+                  " VALUES ('x', :GTA, '1', 'M', 0)"});
+        q.params().byName("GTA").setAsFloat(gta);
+        q.execSql();
+        try {
+            d.preparaRelatorio(PlantaTeste::kLinha, PlantaTeste::kDia, ListagemGta::PorFaixa);
+            QFAIL("the run went through");
+        } catch (const DatabaseError& e) {
+            QVERIFY2(e.message().contains("ORA-01722"), qPrintable(e.message()));
+        }
+        QVERIFY(!d.preparado());
+        QVERIFY(!d.cds_Relatorio.isActive());
+        QCOMPARE(d.ppBDEPipeline1.rowCount(), 0);
+        QCOMPARE(consulta("SELECT CHAVE, NUMERO FROM ORVEK.CLAUSULA_IN ORDER BY CHAVE"),
+                 QList<QVariantList>({{3, 99.0}, {4, 2.0}}));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_TRelatorioMonitoramentoDados)
+#include "tst_TRelatorioMonitoramentoDados.moc"
