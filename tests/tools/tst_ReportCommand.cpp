@@ -73,9 +73,12 @@ private slots:
     void textWhereTheLayoutPutsIt_data();
     void textWhereTheLayoutPutsIt();
     void archiveReadsBackTheSamePages();
+    void handlersFollowTheLine_data();
+    void handlersFollowTheLine();
 
 private:
     QTemporaryDir m_dir;
+    QString m_connection;
     QString m_pdf;
     QString m_archive;
     Document m_document;
@@ -86,10 +89,11 @@ void ReportCommandTest::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     const QString demo = m_dir.filePath(QStringLiteral("demo"));
+    m_connection = demo + QStringLiteral("/connection.txt");
     m_pdf = m_dir.filePath(QStringLiteral("R01.pdf"));
     m_archive = m_dir.filePath(QStringLiteral("R01.raf"));
     QVERIFY(run(QStringLiteral(R01_EXECUTABLE), {"demo-db", demo, "--date", kDate}));
-    QVERIFY(run(QStringLiteral(R01_EXECUTABLE), {"report", "--connection", demo + "/connection.txt", "--date", kDate,
+    QVERIFY(run(QStringLiteral(R01_EXECUTABLE), {"report", "--connection", m_connection, "--date", kDate,
                                                   "--pdf", m_pdf, "--archive", m_archive}));
     m_document = ArchiveDevice::read(m_archive);
     QVERIFY2(m_document.pageCount() > 1, "the demo day fills more than one page");
@@ -176,6 +180,36 @@ void ReportCommandTest::archiveReadsBackTheSamePages()
     const auto isImage = [](const Primitive& p) { return p.kind == Primitive::Kind::Image; };
     QVERIFY2(std::any_of(reread.pages.front().begin(), reread.pages.front().end(), isImage),
              "the company logo travels with the pages");
+}
+
+// The summary's handler reloads the legends for the chosen line and hides the reasons'
+// legend when it has no rows; the header's shows "Emissão:" on every page or on none, as
+// the line's company asks.
+void ReportCommandTest::handlersFollowTheLine_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("reasons");
+    QTest::addColumn<bool>("emission");
+
+    QTest::newRow("line with reasons, company printing the emission") << "101" << true << true;
+    QTest::newRow("line without reasons hides their legend") << "102" << false << true;
+    QTest::newRow("company that hides the emission date-time") << "201" << true << false;
+}
+
+void ReportCommandTest::handlersFollowTheLine()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, reasons);
+    QFETCH(bool, emission);
+
+    const QString archive = m_dir.filePath(QStringLiteral("line%1.raf").arg(line));
+    QVERIFY(run(QStringLiteral(R01_EXECUTABLE),
+                {"report", "--connection", m_connection, "--date", kDate, "--line", line, "--archive", archive}));
+    const Document document = ArchiveDevice::read(archive);
+    QVERIFY(textRun(document.pages.back(), QStringLiteral("Habilitações")));
+    QCOMPARE(textRun(document.pages.back(), QStringLiteral("Motivos de Desclassificação")) != nullptr, reasons);
+    for (const Document::Page& page : document.pages)
+        QCOMPARE(textRun(page, QStringLiteral("Emissão:")) != nullptr, emission);
 }
 
 QTEST_MAIN(ReportCommandTest)
