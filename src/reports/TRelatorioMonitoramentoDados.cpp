@@ -1,6 +1,7 @@
 #include "reports/TRelatorioMonitoramentoDados.h"
 
 #include "boundary/RotinasGlobais.h"
+#include "boundary/U_Global_Library.h"
 #include "platform/core/DayDate.h"
 #include "reports/RelatorioSql.h"
 
@@ -15,27 +16,26 @@ double diaDe(const QDate& data)
 
 } // namespace
 
-TRelatorioMonitoramentoDados::TRelatorioMonitoramentoDados(data::Connection& connection)
-    : Q_LinhaProducao(connection),
+TRelatorioMonitoramentoDados::TRelatorioMonitoramentoDados()
+    : Q_LinhaProducao(Global_Library->DBXConnection),
       dsp_LinhaProducao(Q_LinhaProducao),
       cds_LinhaProducao(&dsp_LinhaProducao),
       ds_LinhaProducao(&cds_LinhaProducao),
-      Q_Relatorio(connection),
+      Q_Relatorio(Global_Library->DBXConnection),
       dsp_Relatorio(Q_Relatorio),
       cds_Relatorio(&dsp_Relatorio),
       DS_Relatorio(&cds_Relatorio),
-      qLegendaHabilitacoes(connection),
+      qLegendaHabilitacoes(Global_Library->DBXConnection),
       dspLegendaHabilitacoes(qLegendaHabilitacoes),
       cdsLegendaHabilitacoes(&dspLegendaHabilitacoes),
       dsLegendaHabilitacoes(&cdsLegendaHabilitacoes),
-      Q_Legenda(connection),
+      Q_Legenda(Global_Library->DBXConnection),
       dsp_Legenda(Q_Legenda),
       cdsLegenda(&dsp_Legenda),
       DS_Legenda(&cdsLegenda),
       ppBDEPipeline1(cds_Relatorio),
       ppBDEPipeline2(cdsLegenda),
-      ppBDEPipeline3(cdsLegendaHabilitacoes),
-      m_connection(connection)
+      ppBDEPipeline3(cdsLegendaHabilitacoes)
 {
     Q_LinhaProducao.setSql(RelatorioSql::linhaProducao());
     Q_Relatorio.setSql(RelatorioSql::relatorio());
@@ -94,7 +94,7 @@ void TRelatorioMonitoramentoDados::LimpaHabilitacoes(int Chave)
 void TRelatorioMonitoramentoDados::InsereHabilitacao(int Chave, const QString& Habilitacao, double Qtde)
 {
     // A statement of its own for every row, released when it goes out of scope.
-    data::Query query(m_connection);
+    data::Query query(Global_Library->DBXConnection);
     query.setSql(RelatorioSql::insereClausulaIn());
     query.params().byName(QStringLiteral("CHAVE")).setAsInteger(Chave);
     query.params().byName(QStringLiteral("HABILITACAO")).setAsString(Habilitacao);
@@ -107,7 +107,7 @@ void TRelatorioMonitoramentoDados::decideDataEmissao(double idLinhaProducao)
     // The company of the chosen line, as the lookup positions the line list on it.
     cds_LinhaProducao.open();
     cds_LinhaProducao.locate(QStringLiteral("ID_LINHA_PRODUCAO"), idLinhaProducao);
-    data::Query query(m_connection);
+    data::Query query(Global_Library->DBXConnection);
     query.setSql(RelatorioSql::dataEmissao());
     query.params().byName(QStringLiteral("CODIGO_EMPRESA"))
         .setAsFloat(cds_LinhaProducao.fieldByName(QStringLiteral("codigo_empresa")).asFloat());

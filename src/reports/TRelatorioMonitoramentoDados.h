@@ -17,14 +17,14 @@ enum class ListagemGta { PorFaixa, TodaNumeracao };
 // The report's data without any window: the production-line list, the report rows,
 // the two legends and the emission-date flag, each chain under the name the report
 // form and its layout use. The report form holds one and calls it; the command line
-// and the tests drive it directly. Everything runs on the given connection (the
-// module's main connection in the form).
+// and the tests drive it directly. Every statement runs on the module's main connection,
+// Global_Library->DBXConnection, which must exist (the module loaded) when one is made.
 class TRelatorioMonitoramentoDados {
 public:
     // The keyed IN-list key this report writes its "Habilitações" rows under.
     static constexpr int kChaveHabilitacoes = 4;
 
-    explicit TRelatorioMonitoramentoDados(data::Connection& connection);
+    TRelatorioMonitoramentoDados();
     TRelatorioMonitoramentoDados(const TRelatorioMonitoramentoDados&) = delete;
     TRelatorioMonitoramentoDados& operator=(const TRelatorioMonitoramentoDados&) = delete;
 
@@ -80,7 +80,6 @@ public:
 private:
     void decideDataEmissao(double idLinhaProducao);
 
-    data::Connection& m_connection;
     bool m_preparado = false;
 };
 

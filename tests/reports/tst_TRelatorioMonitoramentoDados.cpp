@@ -4,9 +4,15 @@
 #include "boundary/U_Global_Library.h"
 #include "hostdb/DemoDatabase.h"
 #include "platform/core/Error.h"
+#include "platform/core/DayDate.h"
 #include "platform/data/Query.h"
+#include "platform/report/ReportGenerator.h"
+#include "reports/RelatorioLayout.h"
 #include "reports/TRelatorioMonitoramentoDados.h"
 
+#include <QDir>
+#include <QFile>
+#include <QSet>
 #include <QTest>
 
 using namespace r01;
@@ -67,7 +73,7 @@ class tst_TRelatorioMonitoramentoDados : public QObject {
     {
         m_planta->commit();
         module::dbSync(m_planta->connectionText());
-        m_dados = std::make_unique<TRelatorioMonitoramentoDados>(Global_Library->DBXConnection);
+        m_dados = std::make_unique<TRelatorioMonitoramentoDados>();
     }
 
 private slots:
@@ -343,21 +349,59 @@ private slots:
         QCOMPARE(d.ppBDEPipeline2.rowCount(), 0);
     }
 
+    // The layout fed straight from the prepared datasets: detail rows, the legend reload
+    // at the summary, and the reasons box shown only when it has rows.
+    void relatorioGeradoDosDadosPreparados_data()
+    {
+        QTest::addColumn<bool>("comMotivo");
+        QTest::newRow("sem motivos: só Habilitações") << false;
+        QTest::newRow("com motivo: as duas legendas") << true;
+    }
+    void relatorioGeradoDosDadosPreparados()
+    {
+        QFETCH(bool, comMotivo);
+        planta().entidade(1, QStringLiteral("Raimundo do Lote"));
+        const auto l = planta().lote(1, 1, 1);
+        planta().gtaComAnimais(l, l.recebimento, 1, 2, 1, comMotivo ? QVariant("BD") : null);
+        planta().gtaComAnimais(l, l.recebimento, 4, 1, 0);
+        auto& d = prepara();
+        std::unique_ptr<report::Report> relatorio;
+        reports::RelatorioEventos eventos;
+        eventos.ppSummaryBand1BeforePrint = [&] {
+            relatorio->element("ppSubReport1")->visible =
+                d.ppSummaryBand1BeforePrint(PlantaTeste::kLinha, PlantaTeste::kDia);
+        };
+        relatorio = reports::montaRelatorio(d.ppBDEPipeline1, d.ppBDEPipeline2, d.ppBDEPipeline3, std::move(eventos));
+        const report::Document documento = report::ReportGenerator(*relatorio).generate();
+        QStringList textos;
+        for (const report::Document::Page& pagina : documento.pages)
+            for (const report::Primitive& p : pagina)
+                if (p.kind == report::Primitive::Kind::Text)
+                    textos << p.text;
+        QVERIFY(textos.contains("Raimundo do Lote"));
+        QVERIFY(textos.contains("União Europeia"));
+        QVERIFY(textos.contains("Mercado Interno"));
+        QCOMPARE(textos.contains("Motivos de Desclassificação"), comMotivo);
+        QCOMPARE(textos.contains("Brinco danificado"), comMotivo);
+    }
+
     void dataDeEmissaoPeloParametroDaEmpresa_data()
     {
-        QTest::addColumn<QVariant>("parametro");
+        QTest::addColumn<bool>("temLinha");
+        QTest::addColumn<QVariant>("valor");
         QTest::addColumn<bool>("imprime");
-        QTest::newRow("sem linha de parâmetros") << QVariant() << false;
-        QTest::newRow("nulo") << QVariant(QStringLiteral("null")) << false;
-        QTest::newRow("0") << QVariant(0) << false;
-        QTest::newRow("1") << QVariant(1) << true;
+        QTest::newRow("sem linha de parâmetros") << false << QVariant() << false;
+        QTest::newRow("nulo") << true << QVariant() << false;
+        QTest::newRow("0") << true << QVariant(0) << false;
+        QTest::newRow("1") << true << QVariant(1) << true;
     }
     void dataDeEmissaoPeloParametroDaEmpresa()
     {
-        QFETCH(QVariant, parametro);
+        QFETCH(bool, temLinha);
+        QFETCH(QVariant, valor);
         QFETCH(bool, imprime);
-        if (parametro.isValid())
-            planta().row("PARAMETROS", {1, parametro.typeId() == QMetaType::QString ? null : parametro});
+        if (temLinha)
+            planta().row("PARAMETROS", {1, valor});
         QCOMPARE(prepara().ImprimiDataEmissao, imprime);
     }
 
@@ -385,7 +429,83 @@ private slots:
         QCOMPARE(consulta("SELECT CHAVE, NUMERO FROM ORVEK.CLAUSULA_IN ORDER BY CHAVE"),
                  QList<QVariantList>({{3, 99.0}, {4, 2.0}}));
     }
+
+    // The default demo day: the rows' head counts add up to the animals that the day's
+    // GTAs (through their own lot) bring into traceable classes, counted from the animal
+    // records where a GTA has them and from its receipt's placed pens where it has none; and
+    // the "Habilitações" legend gives each code the sum of its rows.
+    void diaDeDemonstracaoFechaComOsAnimaisEALegenda()
+    {
+        m_planta.reset();
+        QTemporaryDir dir;
+        hostdb::DemoDayOptions options;
+        options.date = QDate(2026, 3, 10);
+        const hostdb::DemoAccess access = hostdb::createDemoDatabase(dir.filePath("db"), options, false);
+        QFile connectionFile(QDir(access.serverName).filePath("connection.txt"));
+        QVERIFY(connectionFile.open(QIODevice::ReadOnly));
+        module::dbSync(connectionFile.readAll());
+        TRelatorioMonitoramentoDados d;
+        const double linha = hostdb::demo::kMainLine;
+        d.preparaRelatorio(linha, options.date, ListagemGta::PorFaixa);
+        d.ppSummaryBand1BeforePrint(linha, options.date);
+
+        // The day's GTAs of the line through their own lot, from farms with a town, with
+        // the traceable classes; the caller adds its own tables and conditions.
+        auto gtasDoDia = [](const QString& tabelas, const QString& condicoes) {
+            return QStringLiteral(
+                       " FROM ORVEK_PEC.GTA G, ORVEK_PEC.LOTE_ABATE L, ORVEK_PEC.ORDEM_COMPRA_GADO O,"
+                       " ORVEK_PEC.RECEBIMENTO_GADO R, ORVEK_PEC.PROPRIEDADE_RURAL P, ORVEK_FIN.CEP CE,"
+                       " ORVEK_FIN.CIDADE CI, ORVEK_PEC.DESTINO_ABATE DA%1"
+                       " WHERE L.ID_LOTE_ABATE = G.ID_LOTE_ABATE AND O.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO"
+                       " AND O.ID_LINHA_PRODUCAO = :LINHA AND L.DATA = :DIA"
+                       " AND R.ID_RECEBIMENTO_GADO = G.ID_RECEBIMENTO_GADO"
+                       " AND P.ID_PROPRIEDADE_RURAL = R.ID_PROPRIEDADE_RURAL"
+                       " AND CE.CEP = P.CEP AND CI.ID_CIDADE = CE.CODIGO_CIDADE"
+                       " AND DA.CLASSIFICACAO_RASTREABILIDADE IS NOT NULL %2")
+                .arg(tabelas, condicoes);
+        };
+        const QString classe = QStringLiteral(
+            " AND DA.ID_DESTINO_ABATE = ORVEK_PEC.PKG_HISTORICO_ANOMALIA_DIA.RETORNA_PROXIMA_PROCEDENCIA(G.ID_GTA, %1, L.ID_LOTE_ABATE)");
+        data::Query animais(Global_Library->DBXConnection);
+        animais.setSql(
+            {"SELECT SUM(N) FROM (",
+             "SELECT COUNT(*) N" + gtasDoDia(", ORVEK_PEC.DIA D", " AND D.ID_GTA = G.ID_GTA" + classe.arg("D.ID_DIA")),
+             "UNION ALL",
+             "SELECT SUM((SELECT SUM(NVL(LC.QUANTIDADE,0) + NVL(LC.QUANTIDADE_REJEITADO,0)"
+             " + NVL(LC.QUANTIDADE_EMERGENCIA,0) + NVL(LC.QUANTIDADE_MORTO,0))"
+             " FROM ORVEK_PEC.LOTE_ABATE_CURRAL LC, ORVEK_PEC.ITEM_RECEBIMENTO_GADO IR"
+             " WHERE LC.ID_LOTE_ABATE = L.ID_LOTE_ABATE AND LC.SITUACAO = 'C'"
+             " AND IR.ID_ITEM_RECEBIMENTO_GADO = LC.ID_ITEM_RECEBIMENTO_GADO"
+             " AND IR.ID_RECEBIMENTO_GADO = G.ID_RECEBIMENTO_GADO)) N"
+                 + gtasDoDia({}, " AND NOT EXISTS (SELECT 1 FROM ORVEK_PEC.DIA D WHERE D.ID_GTA = G.ID_GTA)"
+                                 + classe.arg("0")),
+             ")"});
+        animais.params().byName("LINHA").setAsFloat(linha);
+        animais.params().byName("DIA").setAsDate(daydate::fromDateTime(options.date.startOfDay()));
+        animais.open();
+
+        QHash<QString, double> porSigla;
+        double total = 0;
+        const report::Pipeline& p = d.ppBDEPipeline1;
+        for (int i = 0; i < p.rowCount(); ++i) {
+            const double linhaTotal = p.value(i, "QUANTIDADE_TOTAL").toDouble();
+            QCOMPARE(linhaTotal, p.value(i, "QUANTIDADE_BOI").toDouble() + p.value(i, "QUANTIDADE_VACA").toDouble());
+            porSigla[p.value(i, "SIGLA").toString()] += linhaTotal;
+            total += linhaTotal;
+        }
+        QVERIFY(total > 0);
+        QCOMPARE(total, animais.field(0).asFloat());
+
+        const report::Pipeline& h = d.ppBDEPipeline3;
+        QSet<QString> listadas;
+        for (int i = 0; i < h.rowCount(); ++i) {
+            const QString sigla = h.value(i, "SIGLA").toString();
+            QCOMPARE(h.value(i, "QTDE").toDouble(), porSigla.value(sigla));
+            listadas.insert(sigla);
+        }
+        QCOMPARE(listadas, QSet<QString>(porSigla.keyBegin(), porSigla.keyEnd()));
+    }
 };
 
-QTEST_GUILESS_MAIN(tst_TRelatorioMonitoramentoDados)
+QTEST_MAIN(tst_TRelatorioMonitoramentoDados)
 #include "tst_TRelatorioMonitoramentoDados.moc"

@@ -182,8 +182,8 @@ report::Document pages(TRelatorioMonitoramentoDados& dados, double line, const Q
 
 int run(const ReportOptions& o)
 {
-    data::Connection& connection = connectHost(o.connection);
-    TRelatorioMonitoramentoDados dados(connection);
+    connectHost(o.connection);
+    TRelatorioMonitoramentoDados dados;
     const double first = dados.abreLinhasProducao();
     double line = first;
     if (o.line) {
