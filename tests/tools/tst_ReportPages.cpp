@@ -63,7 +63,7 @@ const Primitive* textRun(const Document::Page& page, const QString& text)
 
 } // namespace
 
-class ReportCommandTest : public QObject {
+class ReportPagesTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -85,7 +85,7 @@ private:
     QString m_bbox;
 };
 
-void ReportCommandTest::initTestCase()
+void ReportPagesTest::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     const QString demo = m_dir.filePath(QStringLiteral("demo"));
@@ -101,7 +101,7 @@ void ReportCommandTest::initTestCase()
     QVERIFY(!m_bbox.isEmpty());
 }
 
-void ReportCommandTest::a4Landscape()
+void ReportPagesTest::a4Landscape()
 {
     const QString info = run(QStringLiteral("pdfinfo"), {m_pdf}).value_or(QString());
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+841\\.89 x 595\\.276 pts \\(A4\\)")))
@@ -112,7 +112,7 @@ void ReportCommandTest::a4Landscape()
     QVERIFY2(!info.contains(QRegularExpression(QStringLiteral("Encrypted:\\s+yes"))), qPrintable(info));
 }
 
-void ReportCommandTest::fontsEmbedded()
+void ReportPagesTest::fontsEmbedded()
 {
     const QStringList lines = run(QStringLiteral("pdffonts"), {m_pdf}).value_or(QString()).split('\n', Qt::SkipEmptyParts).mid(2);
     QStringList names;
@@ -126,7 +126,7 @@ void ReportCommandTest::fontsEmbedded()
         QVERIFY2(names.contains(QString::fromLatin1(font)), qPrintable(names.join(", ")));
 }
 
-void ReportCommandTest::textWhereTheLayoutPutsIt_data()
+void ReportPagesTest::textWhereTheLayoutPutsIt_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("lastPage");
@@ -145,7 +145,7 @@ void ReportCommandTest::textWhereTheLayoutPutsIt_data()
 
 // The first word of each text run starts at the run's left edge, and poppler's box of it
 // spans the run's line (the font's ascent above the baseline to its descent below).
-void ReportCommandTest::textWhereTheLayoutPutsIt()
+void ReportPagesTest::textWhereTheLayoutPutsIt()
 {
     QFETCH(QString, text);
     QFETCH(bool, lastPage);
@@ -167,7 +167,7 @@ void ReportCommandTest::textWhereTheLayoutPutsIt()
              qPrintable(QString("y %1..%2, layout %3..%4").arg(nearest.yMin).arg(nearest.yMax).arg(top).arg(bottom)));
 }
 
-void ReportCommandTest::archiveReadsBackTheSamePages()
+void ReportPagesTest::archiveReadsBackTheSamePages()
 {
     const QString again = m_dir.filePath(QStringLiteral("again.raf"));
     ArchiveDevice::write(m_document, again);
@@ -185,7 +185,7 @@ void ReportCommandTest::archiveReadsBackTheSamePages()
 // The summary's handler reloads the legends for the chosen line and hides the reasons'
 // legend when it has no rows; the header's shows "Emissão:" on every page or on none, as
 // the line's company asks.
-void ReportCommandTest::handlersFollowTheLine_data()
+void ReportPagesTest::handlersFollowTheLine_data()
 {
     QTest::addColumn<QString>("line");
     QTest::addColumn<bool>("reasons");
@@ -196,7 +196,7 @@ void ReportCommandTest::handlersFollowTheLine_data()
     QTest::newRow("company that hides the emission date-time") << "201" << true << false;
 }
 
-void ReportCommandTest::handlersFollowTheLine()
+void ReportPagesTest::handlersFollowTheLine()
 {
     QFETCH(QString, line);
     QFETCH(bool, reasons);
@@ -212,5 +212,5 @@ void ReportCommandTest::handlersFollowTheLine()
         QCOMPARE(textRun(page, QStringLiteral("Emissão:")) != nullptr, emission);
 }
 
-QTEST_MAIN(ReportCommandTest)
-#include "tst_ReportCommand.moc"
+QTEST_MAIN(ReportPagesTest)
+#include "tst_ReportPages.moc"
