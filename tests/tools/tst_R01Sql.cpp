@@ -20,7 +20,7 @@ class tst_R01Sql : public QObject {
     Result run(const QStringList& args)
     {
         QProcess p;
-        p.start(QStringLiteral(R01_EXE), QStringList{QStringLiteral("sql")} + args);
+        p.start(QStringLiteral(R01_EXECUTABLE), QStringList{QStringLiteral("sql")} + args);
         p.waitForFinished(60000);
         return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
                 QString::fromUtf8(p.readAllStandardError())};

@@ -2,7 +2,12 @@
 #include "HostSession.h"
 #include "ResultWriter.h"
 
+#include "boundary/RotinasGlobais.h"
 #include "platform/core/Error.h"
+#include "platform/report/ArchiveDevice.h"
+#include "platform/report/PdfDevice.h"
+#include "platform/report/ReportGenerator.h"
+#include "reports/RelatorioLayout.h"
 #include "reports/TRelatorioMonitoramentoDados.h"
 
 #include <QBuffer>
@@ -31,6 +36,8 @@ struct ReportOptions {
     ListagemGta gta = ListagemGta::PorFaixa;
     QString rowsFile;
     QString legendsFile;
+    QString pdfFile;
+    QString archiveFile;
 };
 
 ResultFormat formatOf(const QString& file)
@@ -52,7 +59,9 @@ ReportOptions parse(const QStringList& args)
     const QCommandLineOption gta(QStringLiteral("gta"), {}, QStringLiteral("faixa|serie"));
     const QCommandLineOption rows(QStringLiteral("rows"), {}, QStringLiteral("FILE"));
     const QCommandLineOption legends(QStringLiteral("legends"), {}, QStringLiteral("FILE"));
-    parser.addOptions({connection, line, date, gta, rows, legends});
+    const QCommandLineOption pdf(QStringLiteral("pdf"), {}, QStringLiteral("FILE"));
+    const QCommandLineOption archive(QStringLiteral("archive"), {}, QStringLiteral("FILE"));
+    parser.addOptions({connection, line, date, gta, rows, legends, pdf, archive});
     if (!parser.parse(QStringList{QStringLiteral("r01 report")} + args))
         throw BadInput(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
@@ -83,6 +92,8 @@ ReportOptions parse(const QStringList& args)
     }
     o.rowsFile = parser.value(rows);
     o.legendsFile = parser.value(legends);
+    o.pdfFile = parser.value(pdf);
+    o.archiveFile = parser.value(archive);
     for (const QString& file : {o.rowsFile, o.legendsFile})
         if (!file.isEmpty())
             formatOf(file);
@@ -140,6 +151,35 @@ QByteArray legends(TRelatorioMonitoramentoDados& dados, ResultFormat format)
     return written(table, format);
 }
 
+// The report's pages for the prepared run, with the report form's three before-print
+// handlers: the company logo fetched once for these data (a missing one leaves the header
+// without it), the footer's emission date-time shown as the run decided, and the legends
+// reloaded with "Motivos de Desclassificação" hidden when there are no reasons.
+report::Document pages(TRelatorioMonitoramentoDados& dados, double line, const QDate& date)
+{
+    std::unique_ptr<report::Report> relatorio;
+    bool logoCarregado = false;
+    reports::RelatorioEventos eventos;
+    eventos.ppRelatorioBeforePrint = [&] {
+        const report::ElementPtr logo = relatorio->element(QStringLiteral("ppImage1"));
+        if (!logo->visible || logoCarregado)
+            return;
+        logoCarregado = true;
+        if (const std::optional<QImage> imagem = LogotipoEmpresa())
+            logo->image = *imagem;
+    };
+    eventos.ppHeaderBand1BeforePrint = [&] {
+        relatorio->element(QStringLiteral("ppLabel3"))->visible = dados.ImprimiDataEmissao;
+        relatorio->element(QStringLiteral("ppSystemVariable1"))->visible = dados.ImprimiDataEmissao;
+    };
+    eventos.ppSummaryBand1BeforePrint = [&] {
+        relatorio->element(QStringLiteral("ppSubReport1"))->visible = dados.ppSummaryBand1BeforePrint(line, date);
+    };
+    relatorio = reports::montaRelatorio(dados.ppBDEPipeline1, dados.ppBDEPipeline2, dados.ppBDEPipeline3,
+                                        std::move(eventos));
+    return report::ReportGenerator(*relatorio).generate();
+}
+
 int run(const ReportOptions& o)
 {
     connectHost(o.connection);
@@ -160,6 +200,13 @@ int run(const ReportOptions& o)
         save(o.rowsFile, written(dados.cds_Relatorio, formatOf(o.rowsFile)));
     if (!o.legendsFile.isEmpty())
         save(o.legendsFile, legends(dados, formatOf(o.legendsFile)));
+    if (!o.pdfFile.isEmpty() || !o.archiveFile.isEmpty()) {
+        const report::Document document = pages(dados, line, o.date);
+        if (!o.pdfFile.isEmpty())
+            report::PdfDevice::write(document, o.pdfFile);
+        if (!o.archiveFile.isEmpty())
+            report::ArchiveDevice::write(document, o.archiveFile);
+    }
     return 0;
 }
 

@@ -18,7 +18,8 @@ const Subcommand kSubcommands[] = {
      "sql [--connection FILE] [--server NAME --user U --password P] [--json] [--explain] STATEMENT"},
     {"demo-db", r01::cli::runDemoDb, "demo-db DIR [--date YYYY-MM-DD] [--lots N] [--seed N] [--force]"},
     {"report", r01::cli::runReport,
-     "report [--connection FILE] [--line ID] [--date YYYY-MM-DD] [--gta faixa|serie] [--rows FILE] [--legends FILE]"},
+     "report [--connection FILE] [--line ID] [--date YYYY-MM-DD] [--gta faixa|serie] [--rows FILE] [--legends FILE]\n"
+     "             [--pdf FILE] [--archive FILE]"},
 };
 
 int usage()

@@ -17,11 +17,17 @@ void PagePainter::paint(QPainter& painter, const Document::Page& page)
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Runs of one font follow each other (a column, a caption row): the font is set up
+    // only when it changes. Every pen is black, and text takes the pen's colour.
+    painter.setPen(Qt::black);
+    const FontSpec* currentFont = nullptr;
     for (const Primitive& p : page) {
         switch (p.kind) {
         case Primitive::Kind::Text:
-            painter.setPen(Qt::black);
-            painter.setFont(TextMeasurer::font(p.font));
+            if (!currentFont || !(*currentFont == p.font)) {
+                painter.setFont(TextMeasurer::font(p.font));
+                currentFont = &p.font;
+            }
             painter.drawText(QPointF(p.x, p.y + p.ascent), p.text);
             break;
         case Primitive::Kind::Rect: {

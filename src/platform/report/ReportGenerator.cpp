@@ -61,39 +61,54 @@ QString displayText(const QVariant& value, const QString& format)
     return value.toString();
 }
 
-// Breaks a memo's text into lines that fit `width`; empty lines are kept.
+// Breaks a memo's text into lines that fit `width`; empty lines are kept. A line's
+// advance is the sum of its words', spaces' and characters' advances, so each word is
+// measured once however many candidate lines it is tried in.
 QStringList wrapLines(const QString& text, int width, Element::Wrap wrap, const TextMeasurer& measure)
 {
     QStringList lines;
-    auto breakLong = [&](QString& line) {
-        while (line.size() > 1 && measure.width(line) > width) {
+    // Cuts the line after as many characters as fit (at least one) while it is too wide.
+    auto breakLong = [&](QString& line, double& lineAdvance) {
+        while (line.size() > 1 && lineAdvance > width) {
             qsizetype fit = 1;
-            while (fit + 1 < line.size() && measure.width(line.left(fit + 1)) <= width)
+            double fitted = measure.advance(line.left(1));
+            while (fit + 1 < line.size()) {
+                const double next = fitted + measure.advance(QString(line.at(fit)));
+                if (next > width)
+                    break;
+                fitted = next;
                 ++fit;
+            }
             lines << line.left(fit);
             line = line.mid(fit);
+            lineAdvance = measure.advance(line);
         }
     };
+    const double space = measure.advance(QStringLiteral(" "));
     QString normalised = text;
     normalised.remove(QLatin1Char('\r'));
     for (const QString& paragraph : normalised.split(QLatin1Char('\n'))) {
         if (wrap == Element::Wrap::AnyCharacter || paragraph.isEmpty()) {
             QString line = paragraph;
-            breakLong(line);
+            double lineAdvance = measure.advance(line);
+            breakLong(line, lineAdvance);
             lines << line;
             continue;
         }
         QString line;
+        double lineAdvance = 0;
         for (const QString& word : paragraph.split(QLatin1Char(' '))) {
-            const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-            if (line.isEmpty() || measure.width(candidate) <= width) {
-                line = candidate;
-                breakLong(line);
-                continue;
+            const double wordAdvance = measure.advance(word);
+            const double candidate = line.isEmpty() ? wordAdvance : lineAdvance + space + wordAdvance;
+            if (line.isEmpty() || candidate <= width) {
+                line = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+                lineAdvance = candidate;
+            } else {
+                lines << line;
+                line = word;
+                lineAdvance = wordAdvance;
             }
-            lines << line;
-            line = word;
-            breakLong(line);
+            breakLong(line, lineAdvance);
         }
         lines << line;
     }
@@ -120,7 +135,7 @@ private:
     void resetSums(const Report& report, std::optional<Element::Scope> scope);
 
     void printBand(const Band& band, int row);
-    void place(const LaidBand& laid, int top);
+    void place(LaidBand laid, int top);
     void placeSplit(const LaidBand& laid, int row);
     void startPage(int row);
     void finishPage();
@@ -133,6 +148,7 @@ private:
     Document::Page m_page;
     std::map<const Element*, double> m_sums;
     std::map<std::tuple<QString, double, bool, bool>, TextMeasurer> m_measurers;
+    std::size_t m_lastPageSize = 0;
     int m_pageNumber = 0;
     int m_y = 0;
     int m_contentTop = 0;
@@ -385,9 +401,11 @@ void Run::resetSums(const Report& report, std::optional<Element::Scope> scope)
     }
 }
 
-void Run::place(const LaidBand& laid, int top)
+// Primitives are moved, not copied: a page holds hundreds of them and each carries
+// strings, a font and an image handle.
+void Run::place(LaidBand laid, int top)
 {
-    for (Primitive p : laid.items) {
+    for (Primitive& p : laid.items) {
         p.x += m_report.page.marginLeft;
         p.y += top;
         m_page.push_back(std::move(p));
@@ -398,14 +416,18 @@ void Run::startPage(int row)
 {
     ++m_pageNumber;
     m_page.clear();
+    // Pages of one report hold about as many primitives each: room for the last page's
+    // count spares the list its regrowth.
+    m_page.reserve(m_lastPageSize);
     m_y = m_report.page.marginTop;
     m_row = row;
     if (m_report.header) {
         if (m_report.header->beforePrint)
             m_report.header->beforePrint();
-        const LaidBand laid = layout(*m_report.header, m_report.pipeline, row);
-        place(laid, m_y);
-        m_y += laid.height;
+        LaidBand laid = layout(*m_report.header, m_report.pipeline, row);
+        const int height = laid.height;
+        place(std::move(laid), m_y);
+        m_y += height;
     }
     m_contentTop = m_y;
 }
@@ -417,6 +439,7 @@ void Run::finishPage()
             m_report.footer->beforePrint();
         place(layout(*m_report.footer, m_report.pipeline, m_row), m_bottom);
     }
+    m_lastPageSize = m_page.size();
     m_document.pages.push_back(std::move(m_page));
     m_page.clear();
     if (m_pageDone)
@@ -427,7 +450,7 @@ void Run::printBand(const Band& band, int row)
 {
     if (band.beforePrint)
         band.beforePrint();
-    const LaidBand laid = layout(band, m_report.pipeline, row);
+    LaidBand laid = layout(band, m_report.pipeline, row);
     if (laid.height == 0 && laid.items.empty())
         return;
     if (laid.height > m_bottom - m_contentTop && !laid.breaks.empty()) {
@@ -439,8 +462,9 @@ void Run::printBand(const Band& band, int row)
         startPage(row);
     }
     m_row = row;
-    place(laid, m_y);
-    m_y += laid.height;
+    const int height = laid.height;
+    place(std::move(laid), m_y);
+    m_y += height;
 }
 
 // A band taller than a page flows over as many pages as it needs, each piece ending at
@@ -474,7 +498,7 @@ void Run::placeSplit(const LaidBand& laid, int row)
         }
         for (Primitive& p : piece.items)
             p.y -= offset;
-        place(piece, m_y);
+        place(std::move(piece), m_y);
         m_y += end - offset;
         offset = end;
         if (offset < laid.height) {

@@ -34,9 +34,14 @@ TextMeasurer::TextMeasurer(const FontSpec& spec)
 
 int TextMeasurer::width(const QString& text) const
 {
-    auto known = m_widths.constFind(text);
-    if (known == m_widths.constEnd())
-        known = m_widths.insert(text, static_cast<int>(std::ceil(m_metrics.horizontalAdvance(text))));
+    return static_cast<int>(std::ceil(advance(text)));
+}
+
+double TextMeasurer::advance(const QString& text) const
+{
+    auto known = m_advances.constFind(text);
+    if (known == m_advances.constEnd())
+        known = m_advances.insert(text, m_metrics.horizontalAdvance(text));
     return *known;
 }
 

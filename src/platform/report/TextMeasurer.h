@@ -26,6 +26,10 @@ public:
     // Widths are remembered: report text repeats a lot (captions, names of one lot), and a
     // glyph run at these sizes is costly to measure.
     int width(const QString& text) const;
+    // The unrounded advance. With kerning off, pieces of a text add up to the whole, so
+    // wrapping sums the advances of words and characters instead of re-measuring every
+    // candidate line.
+    double advance(const QString& text) const;
     int ascent() const { return m_ascent; }
     int lineHeight() const { return m_lineHeight; }
 
@@ -34,7 +38,7 @@ private:
     QFontMetricsF m_metrics;
     int m_ascent;
     int m_lineHeight;
-    mutable QHash<QString, int> m_widths;
+    mutable QHash<QString, double> m_advances;
 };
 
 } // namespace r01::report

@@ -1,0 +1,216 @@
+// `r01 report --pdf/--archive` end to end on a generated demo day: the r01 program writes
+// the day's pages as a PDF and as an archive; the archive's display lists say where every
+// text lies, and poppler's tools must find it there in the PDF.
+#include "platform/report/ArchiveDevice.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+using namespace r01::report;
+
+namespace {
+
+constexpr double kPointsPerUnit = 72.0 / 25400.0;
+const QString kDate = QStringLiteral("2026-03-02");
+
+// The program's standard output; nothing when it fails (its error output is shown).
+std::optional<QString> run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        qWarning().noquote() << program << arguments.join(' ') << process.readAllStandardError();
+        return std::nullopt;
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// A word poppler found: its box in points from the page's top-left corner.
+struct Word {
+    double xMin;
+    double yMin;
+    double yMax;
+};
+
+std::vector<Word> wordsOnPage(const QString& bbox, int page, const QString& text)
+{
+    const QStringList pages = bbox.split(QStringLiteral("<page "));
+    std::vector<Word> found;
+    if (page >= pages.size())
+        return found;
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    for (auto match = word.globalMatch(pages[page]); match.hasNext();) {
+        const QRegularExpressionMatch m = match.next();
+        if (m.captured(4) == text.toHtmlEscaped())
+            found.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble()});
+    }
+    return found;
+}
+
+const Primitive* textRun(const Document::Page& page, const QString& text)
+{
+    for (const Primitive& p : page) {
+        if (p.kind == Primitive::Kind::Text && p.text == text)
+            return &p;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class ReportPagesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void a4Landscape();
+    void fontsEmbedded();
+    void textWhereTheLayoutPutsIt_data();
+    void textWhereTheLayoutPutsIt();
+    void archiveReadsBackTheSamePages();
+    void handlersFollowTheLine_data();
+    void handlersFollowTheLine();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_connection;
+    QString m_pdf;
+    QString m_archive;
+    Document m_document;
+    QString m_bbox;
+};
+
+void ReportPagesTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    const QString demo = m_dir.filePath(QStringLiteral("demo"));
+    m_connection = demo + QStringLiteral("/connection.txt");
+    m_pdf = m_dir.filePath(QStringLiteral("R01.pdf"));
+    m_archive = m_dir.filePath(QStringLiteral("R01.raf"));
+    QVERIFY(run(QStringLiteral(R01_EXECUTABLE), {"demo-db", demo, "--date", kDate}));
+    QVERIFY(run(QStringLiteral(R01_EXECUTABLE), {"report", "--connection", m_connection, "--date", kDate,
+                                                  "--pdf", m_pdf, "--archive", m_archive}));
+    m_document = ArchiveDevice::read(m_archive);
+    QVERIFY2(m_document.pageCount() > 1, "the demo day fills more than one page");
+    m_bbox = run(QStringLiteral("pdftotext"), {"-bbox", m_pdf, "-"}).value_or(QString());
+    QVERIFY(!m_bbox.isEmpty());
+}
+
+void ReportPagesTest::a4Landscape()
+{
+    const QString info = run(QStringLiteral("pdfinfo"), {m_pdf}).value_or(QString());
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+841\\.89 x 595\\.276 pts \\(A4\\)")))
+                 || info.contains(QRegularExpression(QStringLiteral("Page size:\\s+842 x 595 pts \\(A4\\)"))),
+             qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(m_document.pageCount()))),
+             qPrintable(info));
+    QVERIFY2(!info.contains(QRegularExpression(QStringLiteral("Encrypted:\\s+yes"))), qPrintable(info));
+}
+
+void ReportPagesTest::fontsEmbedded()
+{
+    const QStringList lines = run(QStringLiteral("pdffonts"), {m_pdf}).value_or(QString()).split('\n', Qt::SkipEmptyParts).mid(2);
+    QStringList names;
+    for (const QString& line : lines) {
+        const QStringList columns = line.simplified().split(' ');
+        names << columns.first();
+        // name, type words..., encoding, emb, sub, uni, object, generation
+        QCOMPARE(columns.at(columns.size() - 5), QStringLiteral("yes"));
+    }
+    for (const char* font : {"LiberationSans", "LiberationSans-Bold", "DejaVuSans"})
+        QVERIFY2(names.contains(QString::fromLatin1(font)), qPrintable(names.join(", ")));
+}
+
+void ReportPagesTest::textWhereTheLayoutPutsIt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("lastPage");
+
+    QTest::newRow("title") << "Monitoramento Diário de Animais - Ocorrências Etapa Curral" << false;
+    QTest::newRow("first column heading") << "Lote" << false;
+    QTest::newRow("centred column heading") << "Propriedade Rural" << false;
+    QTest::newRow("last column heading") << "GTA" << false;
+    QTest::newRow("grand total") << "Total Geral" << true;
+    QTest::newRow("Habilitações legend") << "Habilitações" << true;
+    QTest::newRow("reasons legend below the grown Habilitações") << "Motivos de Desclassificação" << true;
+    QTest::newRow("emission caption the demo company asks for") << "Emissão:" << false;
+    QTest::newRow("page number caption on the first page") << "Pag.:" << false;
+    QTest::newRow("page number caption on the last page") << "Pag.:" << true;
+}
+
+// The first word of each text run starts at the run's left edge, and poppler's box of it
+// spans the run's line (the font's ascent above the baseline to its descent below).
+void ReportPagesTest::textWhereTheLayoutPutsIt()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, lastPage);
+
+    const int page = lastPage ? m_document.pageCount() : 1;
+    const Primitive* laid = textRun(m_document.pages.at(static_cast<std::size_t>(page - 1)), text);
+    QVERIFY2(laid, "the layout prints the text on that page");
+    const double x = laid->x * kPointsPerUnit;
+    const double top = laid->y * kPointsPerUnit;
+    const double bottom = (laid->y + laid->h) * kPointsPerUnit;
+
+    const std::vector<Word> words = wordsOnPage(m_bbox, page, text.section(' ', 0, 0));
+    QVERIFY2(!words.empty(), "the PDF has the word on that page");
+    const Word nearest = *std::min_element(words.begin(), words.end(), [&](const Word& a, const Word& b) {
+        return qAbs(a.xMin - x) + qAbs(a.yMin - top) < qAbs(b.xMin - x) + qAbs(b.yMin - top);
+    });
+    QVERIFY2(qAbs(nearest.xMin - x) <= 0.5, qPrintable(QString("x %1, layout %2").arg(nearest.xMin).arg(x)));
+    QVERIFY2(qAbs(nearest.yMin - top) <= 0.5 && qAbs(nearest.yMax - bottom) <= 0.5,
+             qPrintable(QString("y %1..%2, layout %3..%4").arg(nearest.yMin).arg(nearest.yMax).arg(top).arg(bottom)));
+}
+
+void ReportPagesTest::archiveReadsBackTheSamePages()
+{
+    const QString again = m_dir.filePath(QStringLiteral("again.raf"));
+    ArchiveDevice::write(m_document, again);
+    const Document reread = ArchiveDevice::read(again);
+    QCOMPARE(reread.page, m_document.page);
+    QCOMPARE(reread.pageCount(), m_document.pageCount());
+    for (int i = 0; i < m_document.pageCount(); ++i)
+        QVERIFY2(reread.pages[static_cast<std::size_t>(i)] == m_document.pages[static_cast<std::size_t>(i)],
+                 qPrintable(QString("page %1").arg(i + 1)));
+    const auto isImage = [](const Primitive& p) { return p.kind == Primitive::Kind::Image; };
+    QVERIFY2(std::any_of(reread.pages.front().begin(), reread.pages.front().end(), isImage),
+             "the company logo travels with the pages");
+}
+
+// The summary's handler reloads the legends for the chosen line and hides the reasons'
+// legend when it has no rows; the header's shows "Emissão:" on every page or on none, as
+// the line's company asks.
+void ReportPagesTest::handlersFollowTheLine_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("reasons");
+    QTest::addColumn<bool>("emission");
+
+    QTest::newRow("line with reasons, company printing the emission") << "101" << true << true;
+    QTest::newRow("line without reasons hides their legend") << "102" << false << true;
+    QTest::newRow("company that hides the emission date-time") << "201" << true << false;
+}
+
+void ReportPagesTest::handlersFollowTheLine()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, reasons);
+    QFETCH(bool, emission);
+
+    const QString archive = m_dir.filePath(QStringLiteral("line%1.raf").arg(line));
+    QVERIFY(run(QStringLiteral(R01_EXECUTABLE),
+                {"report", "--connection", m_connection, "--date", kDate, "--line", line, "--archive", archive}));
+    const Document document = ArchiveDevice::read(archive);
+    QVERIFY(textRun(document.pages.back(), QStringLiteral("Habilitações")));
+    QCOMPARE(textRun(document.pages.back(), QStringLiteral("Motivos de Desclassificação")) != nullptr, reasons);
+    for (const Document::Page& page : document.pages)
+        QCOMPARE(textRun(page, QStringLiteral("Emissão:")) != nullptr, emission);
+}
+
+QTEST_MAIN(ReportPagesTest)
+#include "tst_ReportPages.moc"
