@@ -20,7 +20,7 @@ struct LaidBand {
     std::vector<int> breaks;
 };
 
-// Delphi-style date pattern ("dd/mm/yyyy hh:nn:ss": m month, n minutes) to Qt's.
+// The module's date pattern notation ("dd/mm/yyyy hh:nn:ss": m month, n minutes) to Qt's.
 QString qtDatePattern(const QString& pattern)
 {
     QString result;

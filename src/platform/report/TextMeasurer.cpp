@@ -13,19 +13,19 @@ QString TextMeasurer::installedFamily(const QString& family)
     return family;
 }
 
-QFont TextMeasurer::font(const FontSpec& spec)
+QFont TextMeasurer::font(const FontSpec& style)
 {
-    QFont font(installedFamily(spec.family));
-    font.setPixelSize(static_cast<int>(std::lround(spec.pointSize * 25400.0 / 72.0)));
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
+    QFont font(installedFamily(style.family));
+    font.setPixelSize(static_cast<int>(std::lround(style.pointSize * 25400.0 / 72.0)));
+    font.setBold(style.bold);
+    font.setItalic(style.italic);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setKerning(false);
     return font;
 }
 
-TextMeasurer::TextMeasurer(const FontSpec& spec)
-    : m_font(font(spec))
+TextMeasurer::TextMeasurer(const FontSpec& style)
+    : m_font(font(style))
     , m_metrics(m_font)
     , m_ascent(static_cast<int>(std::lround(m_metrics.ascent())))
     , m_lineHeight(static_cast<int>(std::lround(m_metrics.height())))

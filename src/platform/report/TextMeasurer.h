@@ -19,10 +19,10 @@ namespace r01::report {
 // Arial to Liberation Sans, Verdana to DejaVu Sans.
 class TextMeasurer {
 public:
-    static QFont font(const FontSpec& spec);
+    static QFont font(const FontSpec& style);
     static QString installedFamily(const QString& family);
 
-    explicit TextMeasurer(const FontSpec& spec);
+    explicit TextMeasurer(const FontSpec& style);
     // Widths are remembered: report text repeats a lot (captions, names of one lot), and a
     // glyph run at these sizes is costly to measure.
     int width(const QString& text) const;
