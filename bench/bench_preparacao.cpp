@@ -60,7 +60,8 @@ std::shared_ptr<const data::Catalogue> timedCatalogue()
                                    ++g_perFunction[name].calls;
                                }
                                return result;
-                           });
+                           },
+                           entry.caching);
     }
     return timed;
 }

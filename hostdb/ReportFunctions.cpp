@@ -92,19 +92,28 @@ QVariant nomePecuarista(ServerSession& session, const QVariantList& args)
 
 // The class an animal (dia != 0) or a GTA's animals (dia 0) count under: the latest
 // anomaly entry of the animal that names a class, else the GTA's latest such entry,
-// else the lot's own destination. One statement, as the report calls this per animal.
+// else the lot's own destination. Three small indexed statements in turn: folded into one
+// statement of scalar subqueries it ran ten times slower, and the report calls it per animal.
 QVariant destinationOf(ServerSession& session, const QVariant& gta, const QVariant& dia, const QVariant& lot)
 {
+    if (!dia.isNull() && dia.toLongLong() != 0) {
+        const QVariant moved = firstValue(session.select(
+            QStringLiteral("SELECT ID_DESTINO_ABATE FROM ORVEK_PEC.HISTORICO_ANOMALIA_DIA"
+                           " WHERE ID_DIA = ? AND ID_DESTINO_ABATE IS NOT NULL"
+                           " ORDER BY DATA DESC, ID_HISTORICO_ANOMALIA_DIA DESC LIMIT 1"),
+            {dia}));
+        if (!moved.isNull())
+            return moved;
+    }
+    const QVariant moved = firstValue(session.select(
+        QStringLiteral("SELECT ID_DESTINO_ABATE FROM ORVEK_PEC.HISTORICO_ANOMALIA_GTA"
+                       " WHERE ID_GTA = ? AND ID_DESTINO_ABATE IS NOT NULL"
+                       " ORDER BY DATA DESC, ID_HISTORICO_ANOMALIA_GTA DESC LIMIT 1"),
+        {gta}));
+    if (!moved.isNull())
+        return moved;
     return firstValue(session.select(
-        QStringLiteral("SELECT COALESCE("
-                       "(SELECT ID_DESTINO_ABATE FROM ORVEK_PEC.HISTORICO_ANOMALIA_DIA"
-                       "  WHERE ID_DIA = ?1 AND ?1 <> 0 AND ID_DESTINO_ABATE IS NOT NULL"
-                       "  ORDER BY DATA DESC, ID_HISTORICO_ANOMALIA_DIA DESC LIMIT 1),"
-                       "(SELECT ID_DESTINO_ABATE FROM ORVEK_PEC.HISTORICO_ANOMALIA_GTA"
-                       "  WHERE ID_GTA = ?2 AND ID_DESTINO_ABATE IS NOT NULL"
-                       "  ORDER BY DATA DESC, ID_HISTORICO_ANOMALIA_GTA DESC LIMIT 1),"
-                       "(SELECT ID_DESTINO_ABATE FROM ORVEK_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = ?3))"),
-        {dia, gta, lot}));
+        QStringLiteral("SELECT ID_DESTINO_ABATE FROM ORVEK_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE = ?"), {lot}));
 }
 
 // RETORNA_PROXIMA_PROCEDENCIA(gta, dia or 0, lot): see destinationOf.
@@ -173,11 +182,19 @@ QVariant motivoNcPreAbate(ServerSession& session, const QVariantList& args)
 
 void registerReportFunctions(data::Catalogue& catalogue)
 {
-    catalogue.addFunction(QStringLiteral("ORVEK_PEC.PKG_REGISTRO_ABATE.GTA_LOTE_ABATE"), 3, 3, gtaLoteAbate);
-    catalogue.addFunction(QStringLiteral("ORVEK_PEC.PKG_LOTE_ABATE.CURRAIS"), 1, 1, currais);
-    catalogue.addFunction(QStringLiteral("ORVEK_PEC.PKG_LOTE_ABATE.NOME_PECUARISTA_LOTE"), 1, 1, nomePecuaristaLote);
-    catalogue.addFunction(QStringLiteral("ORVEK_PEC.PKG_LOTE_ABATE.NOME_PECUARISTA"), 1, 1, nomePecuarista);
-    catalogue.addFunction(QStringLiteral("ORVEK_PEC.PKG_DIA.MOTIVO_NC_PRE_ABATE"), 3, 4, motivoNcPreAbate);
+    // The name and lot functions read only reference data, and the report's statement calls
+    // them on every animal row with the same few arguments: one call per statement serves.
+    constexpr auto perStatement = data::Catalogue::Caching::PerStatement;
+    catalogue.addFunction(QStringLiteral("ORVEK_PEC.PKG_REGISTRO_ABATE.GTA_LOTE_ABATE"), 3, 3, gtaLoteAbate,
+                          perStatement);
+    catalogue.addFunction(QStringLiteral("ORVEK_PEC.PKG_LOTE_ABATE.CURRAIS"), 1, 1, currais, perStatement);
+    catalogue.addFunction(QStringLiteral("ORVEK_PEC.PKG_LOTE_ABATE.NOME_PECUARISTA_LOTE"), 1, 1, nomePecuaristaLote,
+                          perStatement);
+    catalogue.addFunction(QStringLiteral("ORVEK_PEC.PKG_LOTE_ABATE.NOME_PECUARISTA"), 1, 1, nomePecuarista,
+                          perStatement);
+    catalogue.addFunction(QStringLiteral("ORVEK_PEC.PKG_DIA.MOTIVO_NC_PRE_ABATE"), 3, 4, motivoNcPreAbate,
+                          perStatement);
+    // Called once per animal with distinct arguments: nothing to share.
     catalogue.addFunction(QStringLiteral("ORVEK_PEC.PKG_HISTORICO_ANOMALIA_DIA.RETORNA_PROXIMA_PROCEDENCIA"), 3, 3,
                           retornaProximaProcedencia);
 }

@@ -7,10 +7,10 @@ void Catalogue::addSchema(const QString& name)
     m_schemas.append(name.toUpper());
 }
 
-void Catalogue::addFunction(const QString& name, int minArgs, int maxArgs, Function body)
+void Catalogue::addFunction(const QString& name, int minArgs, int maxArgs, Function body, Caching caching)
 {
     const QString key = name.toUpper();
-    m_functions.insert(key, FunctionEntry{key, minArgs, maxArgs, std::move(body)});
+    m_functions.insert(key, FunctionEntry{key, minArgs, maxArgs, std::move(body), caching});
 }
 
 void Catalogue::addProcedure(const QString& name, Procedure body)

@@ -20,16 +20,24 @@ public:
     using LoginCheck = std::function<void(ServerSession&, const QString& user, const QString& password)>;
     using RoleCheck = std::function<void(ServerSession&, const QString& role, const QString& password)>;
 
+    // Whether a function may be called once per distinct argument list in a statement.
+    enum class Caching {
+        None,          // called for every row (reads session state, has effects, ...)
+        PerStatement,  // reads only data that no running statement changes
+    };
+
     struct FunctionEntry {
         QString name;
         int minArgs = 0;
         int maxArgs = 0;
         Function body;
+        Caching caching = Caching::None;
     };
 
     // A schema stored as <directory>/<NAME>.db and ATTACHed under NAME at connect.
     void addSchema(const QString& name);
-    void addFunction(const QString& name, int minArgs, int maxArgs, Function body);
+    void addFunction(const QString& name, int minArgs, int maxArgs, Function body,
+                     Caching caching = Caching::None);
     void addProcedure(const QString& name, Procedure body);
     // Runs at connect after the schemas are attached, before the login check
     // (for per-session objects such as a temporary schema).

@@ -154,7 +154,7 @@ void EmbeddedSession::callFunction(sqlite3_context* context, int argc, sqlite3_v
         args.append(sqlite::argumentValue(argv[i]));
     // No exception may cross SQLite's C frames: keep it and rethrow it from the statement.
     try {
-        sqlite::setResult(context, binding->entry->body(*binding->session, args));
+        sqlite::setResult(context, binding->session->callServerFunction(*binding->entry, args));
     } catch (const std::exception& e) {
         binding->session->m_pendingError = std::current_exception();
         sqlite3_result_error(context, e.what(), -1);
@@ -162,6 +162,24 @@ void EmbeddedSession::callFunction(sqlite3_context* context, int argc, sqlite3_v
         binding->session->m_pendingError = std::current_exception();
         sqlite3_result_error(context, "server function failed", -1);
     }
+}
+
+QVariant EmbeddedSession::callServerFunction(const Catalogue::FunctionEntry& entry, const QVariantList& args)
+{
+    if (entry.caching == Catalogue::Caching::None)
+        return entry.body(*this, args);
+    // A statement calls such functions once per row with few distinct arguments (a lot's
+    // raiser on every animal of the lot); each distinct call runs once per statement.
+    QString key = entry.name;
+    for (const QVariant& arg : args)
+        key += u'\x1f' + QString::number(arg.typeId()) + u':'
+             + (arg.typeId() == QMetaType::Double ? QString::number(arg.toDouble(), 'g', 17) : arg.toString());
+    const auto cached = m_statementResults.constFind(key);
+    if (cached != m_statementResults.constEnd())
+        return cached.value();
+    const QVariant result = entry.body(*this, args);
+    m_statementResults.insert(key, result);
+    return result;
 }
 
 void EmbeddedSession::raise(int resultCode, const QString& context)
@@ -256,6 +274,7 @@ void EmbeddedSession::bindNamed(sqlite3_stmt* statement, const BindValues& binds
 std::unique_ptr<DriverCursor> EmbeddedSession::execute(const QString& statement, const BindValues& binds)
 {
     m_context.beginStatement();
+    m_statementResults.clear();
     m_pendingError = nullptr;
     const std::shared_ptr<const sql::Translation> translation = sql::Translator::translate(statement);
 

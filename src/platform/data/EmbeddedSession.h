@@ -57,6 +57,7 @@ private:
         const Catalogue::FunctionEntry* entry;
     };
     static void callFunction(sqlite3_context* context, int argc, sqlite3_value** argv);
+    QVariant callServerFunction(const Catalogue::FunctionEntry& entry, const QVariantList& args);
 
     void open(const QString& user, const QString& password);
     void registerFunctions();
@@ -74,6 +75,8 @@ private:
     QHash<QString, QVariant> m_values;
     std::vector<std::unique_ptr<FunctionBinding>> m_functionBindings;
     std::exception_ptr m_pendingError;
+    // Results of the functions cached per statement, by name and arguments.
+    QHash<QString, QVariant> m_statementResults;
 };
 
 } // namespace r01::data

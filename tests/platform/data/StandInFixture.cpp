@@ -35,6 +35,13 @@ StandInFixture::StandInFixture() : m_catalogue(std::make_shared<Catalogue>())
                                 QStringLiteral("ORA-20001: item %1 is locked").arg(args[0].toLongLong()));
         return args[0];
     });
+    m_catalogue->addFunction(
+        QStringLiteral("APP.PKG.COUNTED"), 1, 1,
+        [calls = m_calls](ServerSession&, const QVariantList& args) {
+            ++*calls;
+            return args[0];
+        },
+        Catalogue::Caching::PerStatement);
     m_catalogue->addFunction(QStringLiteral("APP.PKG.GET_VALUE"), 1, 1,
                              [](ServerSession& s, const QVariantList& args) { return s.value(args[0].toString()); });
     m_catalogue->addProcedure(QStringLiteral("APP.PKG.SET_VALUE"), [](ServerSession& s, const QVariantList& args) {

@@ -11,6 +11,7 @@
 //   APP.PKG.TWICE(x)          2 * x
 //   APP.PKG.FAIL_ON(n, k)     n, but raises ORA-20001 when n = k
 //   APP.PKG.GET_VALUE(key)    the session value stored under key
+//   APP.PKG.COUNTED(x)        x, cached per statement; counts its real calls in calls()
 //   APP.PKG.SET_VALUE(k, v)   procedure storing a session value
 //   session start stores STARTED_AS = the session's user, which the login check requires;
 //   login SCOTT / tiger-secret, role APP_USER / rolesecret1 (stores ROLE).
@@ -24,6 +25,7 @@ public:
 
     QString directory() const { return m_dir.path(); }
     std::shared_ptr<r01::data::Catalogue> catalogue() const { return m_catalogue; }
+    int calls() const { return *m_calls; }
 
     // Runs SQLite SQL directly on <dir>/<file>.
     void run(const QString& file, const QString& sql) const;
@@ -33,4 +35,5 @@ public:
 private:
     QTemporaryDir m_dir;
     std::shared_ptr<r01::data::Catalogue> m_catalogue;
+    std::shared_ptr<int> m_calls = std::make_shared<int>(0);
 };

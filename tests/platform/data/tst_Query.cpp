@@ -29,6 +29,7 @@ private slots:
     void procedureCallWithBinds();
     void sqliteErrorKeepsTheStatement();
     void eachStatementCommits();
+    void cachedFunctionRunsOncePerArgumentsAndStatement();
 
 private:
     StandInFixture m_fixture;
@@ -221,6 +222,24 @@ void TestQuery::eachStatementCommits()
     q.sql() = QStringList{QStringLiteral("SELECT COUNT(*) N FROM APP.ITEMS WHERE ID = 92")};
     q.open();
     QCOMPARE(q.fieldByName(QStringLiteral("N")).asInteger(), 1);
+}
+
+void TestQuery::cachedFunctionRunsOncePerArgumentsAndStatement()
+{
+    Query q(*m_connection);
+    // Four rows, two distinct arguments (1, and NULL for odd ids), and one text argument.
+    q.sql() = QStringList{QStringLiteral("SELECT APP.PKG.COUNTED(CASE WHEN ID IN (2, 4) THEN 1 END) A,"),
+                          QStringLiteral("       APP.PKG.COUNTED('2') B FROM APP.ITEMS WHERE ID <= 4 ORDER BY ID")};
+    q.open();
+    QCOMPARE(q.recordCount(), 4);
+    QCOMPARE(m_fixture.calls(), 3);
+    q.last();
+    QCOMPARE(q.fieldByName(QStringLiteral("A")).asInteger(), 1);
+    QCOMPARE(q.fieldByName(QStringLiteral("B")).asString(), QStringLiteral("2"));
+
+    q.close();
+    q.open();
+    QCOMPARE(m_fixture.calls(), 6);
 }
 
 QTEST_GUILESS_MAIN(TestQuery)
