@@ -3,14 +3,16 @@
 #include "boundary/Module.h"
 #include "boundary/U_Global_Library.h"
 #include "hostdb/DemoDatabase.h"
+#include "hostdb/SqliteWriter.h"
 #include "platform/core/Error.h"
 #include "platform/core/DayDate.h"
 #include "platform/data/Query.h"
-#include "platform/report/ReportGenerator.h"
-#include "reports/RelatorioLayout.h"
+#include "reports/TRelatorioMonitoramento.h"
 #include "reports/TRelatorioMonitoramentoDados.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
 #include <QFile>
 #include <QSet>
 #include <QTest>
@@ -364,15 +366,9 @@ private slots:
         const auto l = planta().lote(1, 1, 1);
         planta().gtaComAnimais(l, l.recebimento, 1, 2, 1, comMotivo ? QVariant("BD") : null);
         planta().gtaComAnimais(l, l.recebimento, 4, 1, 0);
-        auto& d = prepara();
-        std::unique_ptr<report::Report> relatorio;
-        reports::RelatorioEventos eventos;
-        eventos.ppSummaryBand1BeforePrint = [&] {
-            relatorio->element("ppSubReport1")->visible =
-                d.ppSummaryBand1BeforePrint(PlantaTeste::kLinha, PlantaTeste::kDia);
-        };
-        relatorio = reports::montaRelatorio(d.ppBDEPipeline1, d.ppBDEPipeline2, d.ppBDEPipeline3, std::move(eventos));
-        const report::Document documento = report::ReportGenerator(*relatorio).generate();
+        reports::TRelatorioMonitoramento relatorio(prepara());
+        relatorio.setParametros(PlantaTeste::kLinha, PlantaTeste::kDia);
+        const report::Document documento = relatorio.gera();
         QStringList textos;
         for (const report::Document::Page& pagina : documento.pages)
             for (const report::Primitive& p : pagina)
@@ -383,6 +379,34 @@ private slots:
         QVERIFY(textos.contains("Mercado Interno"));
         QCOMPARE(textos.contains("Motivos de Desclassificação"), comMotivo);
         QCOMPARE(textos.contains("Brinco danificado"), comMotivo);
+    }
+
+    void logotipoBuscadoUmaVezPorRelatorio()
+    {
+        planta().lote(1, 1);
+        reports::TRelatorioMonitoramento relatorio(prepara());
+        relatorio.setParametros(PlantaTeste::kLinha, PlantaTeste::kDia);
+        relatorio.gera();
+        QVERIFY(relatorio.ppRelatorio().element("ppImage1")->image.isNull());
+
+        QImage logo(8, 4, QImage::Format_RGB32);
+        logo.fill(Qt::blue);
+        QByteArray bmp;
+        QBuffer buffer(&bmp);
+        QVERIFY(logo.save(&buffer, "BMP"));
+        {
+            // The logo arrives in the database after the first generation.
+            hostdb::SqliteWriter banco(QDir(planta().diretorio()).filePath("server.db"));
+            banco.attach(QDir(planta().diretorio()).filePath("ORVEK_FIS.db"), QStringLiteral("ORVEK_FIS"));
+            banco.exec(QStringLiteral("DELETE FROM ORVEK_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1"));
+            banco.insert(QStringLiteral("ORVEK_FIS.EMPRESA"), {1, "Frigorífico Teste", "1234", "Barretos", "SP", bmp});
+        }
+
+        relatorio.gera();
+        QVERIFY2(relatorio.ppRelatorio().element("ppImage1")->image.isNull(), "the logo was fetched again");
+        reports::TRelatorioMonitoramento outro(*m_dados);
+        outro.gera();
+        QCOMPARE(outro.ppRelatorio().element("ppImage1")->image.size(), logo.size());
     }
 
     void dataDeEmissaoPeloParametroDaEmpresa_data()

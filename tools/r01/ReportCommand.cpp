@@ -2,12 +2,10 @@
 #include "HostSession.h"
 #include "ResultWriter.h"
 
-#include "boundary/RotinasGlobais.h"
 #include "platform/core/Error.h"
 #include "platform/report/ArchiveDevice.h"
 #include "platform/report/PdfDevice.h"
-#include "platform/report/ReportGenerator.h"
-#include "reports/RelatorioLayout.h"
+#include "reports/TRelatorioMonitoramento.h"
 #include "reports/TRelatorioMonitoramentoDados.h"
 
 #include <QBuffer>
@@ -26,6 +24,7 @@ namespace r01::cli {
 namespace {
 
 using reports::ListagemGta;
+using reports::TRelatorioMonitoramento;
 using reports::TRelatorioMonitoramentoDados;
 
 // Everything the report command was asked for; later outputs add their file here.
@@ -151,35 +150,6 @@ QByteArray legends(TRelatorioMonitoramentoDados& dados, ResultFormat format)
     return written(table, format);
 }
 
-// The report's pages for the prepared run, with the report form's three before-print
-// handlers: the company logo fetched once for these data (a missing one leaves the header
-// without it), the footer's emission date-time shown as the run decided, and the legends
-// reloaded with "Motivos de Desclassificação" hidden when there are no reasons.
-report::Document pages(TRelatorioMonitoramentoDados& dados, double line, const QDate& date)
-{
-    std::unique_ptr<report::Report> relatorio;
-    bool logoCarregado = false;
-    reports::RelatorioEventos eventos;
-    eventos.ppRelatorioBeforePrint = [&] {
-        const report::ElementPtr logo = relatorio->element(QStringLiteral("ppImage1"));
-        if (!logo->visible || logoCarregado)
-            return;
-        logoCarregado = true;
-        if (const std::optional<QImage> imagem = LogotipoEmpresa())
-            logo->image = *imagem;
-    };
-    eventos.ppHeaderBand1BeforePrint = [&] {
-        relatorio->element(QStringLiteral("ppLabel3"))->visible = dados.ImprimiDataEmissao;
-        relatorio->element(QStringLiteral("ppSystemVariable1"))->visible = dados.ImprimiDataEmissao;
-    };
-    eventos.ppSummaryBand1BeforePrint = [&] {
-        relatorio->element(QStringLiteral("ppSubReport1"))->visible = dados.ppSummaryBand1BeforePrint(line, date);
-    };
-    relatorio = reports::montaRelatorio(dados.ppBDEPipeline1, dados.ppBDEPipeline2, dados.ppBDEPipeline3,
-                                        std::move(eventos));
-    return report::ReportGenerator(*relatorio).generate();
-}
-
 int run(const ReportOptions& o)
 {
     connectHost(o.connection);
@@ -201,7 +171,9 @@ int run(const ReportOptions& o)
     if (!o.legendsFile.isEmpty())
         save(o.legendsFile, legends(dados, formatOf(o.legendsFile)));
     if (!o.pdfFile.isEmpty() || !o.archiveFile.isEmpty()) {
-        const report::Document document = pages(dados, line, o.date);
+        TRelatorioMonitoramento relatorio(dados);
+        relatorio.setParametros(line, o.date);
+        const report::Document document = relatorio.gera();
         if (!o.pdfFile.isEmpty())
             report::PdfDevice::write(document, o.pdfFile);
         if (!o.archiveFile.isEmpty())

@@ -1,0 +1,56 @@
+#include "reports/TRelatorioMonitoramento.h"
+
+#include "boundary/RotinasGlobais.h"
+#include "platform/report/ReportGenerator.h"
+#include "reports/RelatorioLayout.h"
+#include "reports/TRelatorioMonitoramentoDados.h"
+
+namespace r01::reports {
+
+TRelatorioMonitoramento::TRelatorioMonitoramento(TRelatorioMonitoramentoDados& dados) : m_dados(dados)
+{
+    RelatorioEventos eventos;
+    eventos.ppRelatorioBeforePrint = [this] { ppRelatorioBeforePrint(); };
+    eventos.ppHeaderBand1BeforePrint = [this] { ppHeaderBand1BeforePrint(); };
+    eventos.ppSummaryBand1BeforePrint = [this] { ppSummaryBand1BeforePrint(); };
+    m_relatorio = montaRelatorio(dados.ppBDEPipeline1, dados.ppBDEPipeline2, dados.ppBDEPipeline3,
+                                 std::move(eventos));
+}
+
+TRelatorioMonitoramento::~TRelatorioMonitoramento() = default;
+
+void TRelatorioMonitoramento::setParametros(double linha, const QDate& data)
+{
+    m_linha = linha;
+    m_data = data;
+}
+
+report::Document TRelatorioMonitoramento::gera()
+{
+    return report::ReportGenerator(*m_relatorio).generate();
+}
+
+void TRelatorioMonitoramento::ppRelatorioBeforePrint()
+{
+    const report::ElementPtr logo = m_relatorio->element(QStringLiteral("ppImage1"));
+    if (!logo->visible || m_tagLogo != 0)
+        return;
+    m_tagLogo = 1;
+    // The routine never raises: a missing or unreadable logo leaves the picture empty.
+    if (const std::optional<QImage> imagem = LogotipoEmpresa())
+        logo->image = *imagem;
+}
+
+void TRelatorioMonitoramento::ppHeaderBand1BeforePrint()
+{
+    m_relatorio->element(QStringLiteral("ppLabel3"))->visible = m_dados.ImprimiDataEmissao;
+    m_relatorio->element(QStringLiteral("ppSystemVariable1"))->visible = m_dados.ImprimiDataEmissao;
+}
+
+void TRelatorioMonitoramento::ppSummaryBand1BeforePrint()
+{
+    m_relatorio->element(QStringLiteral("ppSubReport1"))->visible =
+        m_dados.ppSummaryBand1BeforePrint(m_linha, m_data);
+}
+
+} // namespace r01::reports

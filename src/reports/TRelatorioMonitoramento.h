@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/report/Document.h"
+#include "platform/report/Report.h"
+
+#include <QDate>
+#include <memory>
+
+namespace r01::reports {
+
+class TRelatorioMonitoramentoDados;
+
+// `ppRelatorio` as the report form drives it: R01's page definition over the data core's
+// three pipelines, with the form's before-print handlers bound — the company logo fetched
+// once in this object's life, the footer's emission date-time shown as the last run
+// decided, and the legends reloaded for the chosen line and date at the summary.
+class TRelatorioMonitoramento {
+public:
+    explicit TRelatorioMonitoramento(TRelatorioMonitoramentoDados& dados);
+    ~TRelatorioMonitoramento();
+    TRelatorioMonitoramento(const TRelatorioMonitoramento&) = delete;
+    TRelatorioMonitoramento& operator=(const TRelatorioMonitoramento&) = delete;
+
+    // The line and date the summary reloads the legends for (the form's lookup and date edit).
+    void setParametros(double linha, const QDate& data);
+
+    report::Report& ppRelatorio() { return *m_relatorio; }
+    // The pages of the data core's prepared run.
+    report::Document gera();
+
+private:
+    void ppRelatorioBeforePrint();
+    void ppHeaderBand1BeforePrint();
+    void ppSummaryBand1BeforePrint();
+
+    TRelatorioMonitoramentoDados& m_dados;
+    std::unique_ptr<report::Report> m_relatorio;
+    double m_linha = 0;
+    QDate m_data;
+    // The logo image's tag: 1 once the logo was fetched or tried, so later generations
+    // reuse the same picture.
+    int m_tagLogo = 0;
+};
+
+} // namespace r01::reports
