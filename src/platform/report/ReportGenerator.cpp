@@ -20,6 +20,18 @@ struct LaidBand {
     std::vector<int> breaks;
 };
 
+// A rectangle or line at the element's box, taller by the band's growth when it stretches.
+Primitive shape(Primitive::Kind kind, const Element& e, int top, int growth)
+{
+    Primitive p;
+    p.kind = kind;
+    p.x = e.left;
+    p.y = top;
+    p.w = e.width;
+    p.h = e.height + (e.stretchWithBand ? growth : 0);
+    return p;
+}
+
 // The module's date pattern notation ("dd/mm/yyyy hh:nn:ss": m month, n minutes) to Qt's.
 QString qtDatePattern(const QString& pattern)
 {
@@ -283,12 +295,7 @@ LaidBand Run::layout(const Band& band, const Pipeline* pipeline, int row)
             emitMemo(out, e, top, m.lines);
             break;
         case Element::Kind::Rect: {
-            Primitive p;
-            p.kind = Primitive::Kind::Rect;
-            p.x = e.left;
-            p.y = top;
-            p.w = e.width;
-            p.h = e.height + (e.stretchWithBand ? growth : 0);
+            Primitive p = shape(Primitive::Kind::Rect, e, top, growth);
             p.fill = e.fill;
             p.outline = e.outline;
             p.penWidth = e.outline ? e.penWidth : 0;
@@ -296,12 +303,7 @@ LaidBand Run::layout(const Band& band, const Pipeline* pipeline, int row)
             break;
         }
         case Element::Kind::Line: {
-            Primitive p;
-            p.kind = Primitive::Kind::Line;
-            p.x = e.left;
-            p.y = top;
-            p.w = e.width;
-            p.h = e.height + (e.stretchWithBand ? growth : 0);
+            Primitive p = shape(Primitive::Kind::Line, e, top, growth);
             p.penWidth = e.penWidth;
             out.items.push_back(std::move(p));
             break;
