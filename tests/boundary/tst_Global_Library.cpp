@@ -93,6 +93,12 @@ private slots:
         QCOMPARE(sessionCompany(), expected);
     }
 
+    void setUpSetsTheNationalLanguageParameters()
+    {
+        connect();
+        QCOMPARE(scalar(QStringLiteral("SELECT TO_CHAR(1.5) FROM DUAL")).toString(), QStringLiteral("1,5"));
+    }
+
     void setEmpresaSwitchesUntilTheNextConnect()
     {
         connect();
