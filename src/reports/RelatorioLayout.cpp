@@ -70,26 +70,28 @@ Element soma(const QString& field, Element::Scope scope, int left, int top, int 
     return e;
 }
 
-Element retangulo(int left, int top, int width, int height)
+// A shape of the given kind at its box.
+Element forma(Element::Kind kind, int left, int top, int width, int height)
 {
     Element e;
-    e.kind = Element::Kind::Rect;
+    e.kind = kind;
     e.left = left;
     e.top = top;
     e.width = width;
     e.height = height;
+    return e;
+}
+
+Element retangulo(int left, int top, int width, int height)
+{
+    Element e = forma(Element::Kind::Rect, left, top, width, height);
     e.fill = Qt::white;
     return e;
 }
 
 Element linha(int left, int top, int width, int height)
 {
-    Element e;
-    e.kind = Element::Kind::Line;
-    e.left = left;
-    e.top = top;
-    e.width = width;
-    e.height = height;
+    Element e = forma(Element::Kind::Line, left, top, width, height);
     e.penWidth = kLinha;
     return e;
 }

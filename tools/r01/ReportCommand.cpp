@@ -154,8 +154,7 @@ int run(const ReportOptions& o)
 {
     connectHost(o.connection);
     TRelatorioMonitoramentoDados dados;
-    const double first = dados.abreLinhasProducao();
-    double line = first;
+    double line = dados.abreLinhasProducao();
     if (o.line) {
         if (!dados.cds_LinhaProducao.locate(QStringLiteral("ID_LINHA_PRODUCAO"), *o.line))
             throw BadInput(QStringLiteral("line %1 does not exist or is not permitted")
