@@ -1,14 +1,18 @@
+#include "datamodule/LocalClock.h"
 #include "datamodule/RotinasGlobais.h"
 #include "datamodule/U_Global_Library.h"
 #include "hostdb/DemoDatabase.h"
+#include "hostdb/StandIn.h"
 #include "module/Module.h"
 #include "platform/core/DayDate.h"
 #include "platform/core/Error.h"
 #include "platform/data/Query.h"
+#include "platform/sql/SessionContext.h"
 #include "platform/ui/FormatSettings.h"
 
 #include <QBuffer>
 #include <QImage>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -34,6 +38,19 @@ class tst_Global_Library : public QObject {
     void connect(const QString& company = QStringLiteral("1"))
     {
         module::dbSync(connectionText(company, m_access.rolePassword));
+    }
+    // The stand-in's server objects with the server's clock stopped at serverNow, for the
+    // sessions opened after this call.
+    static void stopServerClock(const QDateTime& serverNow)
+    {
+        auto catalogue = std::make_shared<data::Catalogue>(*hostdb::standInCatalogue());
+        const data::Catalogue::SessionHook start = catalogue->sessionStart();
+        catalogue->setSessionStart([start, serverNow](data::ServerSession& session) {
+            if (start)
+                start(session);
+            session.context().clock = [serverNow] { return serverNow; };
+        });
+        Global_Library->DBXConnection.setServerObjects(catalogue);
     }
     static QVariant scalar(const QString& statement)
     {
@@ -192,11 +209,12 @@ private slots:
 
     void serverClockAndKeyedListDelete()
     {
+        const QDateTime serverNow(QDate(2026, 3, 10), QTime(23, 59, 58));
+        stopServerClock(serverNow);
         connect();
-        const double before = daydate::fromDateTime(QDateTime::currentDateTime().addSecs(-1));
-        const double server = DataHoraServidor();
-        QVERIFY(server >= before - 1.0 / 86400 && server <= before + 5.0 / 86400);
+        QCOMPARE(DataHoraServidor(), daydate::fromDateTime(serverNow));
 
+        const int otherKeyRows = scalar("SELECT COUNT(*) FROM ORVEK.CLAUSULA_IN WHERE CHAVE = 5").toInt();
         data::Query insert(Global_Library->DBXConnection);
         insert.setSql({QStringLiteral("INSERT INTO ORVEK.CLAUSULA_IN (CHAVE, CARACTER, NUMERO) VALUES (:C, 'X', 1)")});
         for (int key : {4, 4, 5}) {
@@ -205,14 +223,33 @@ private slots:
         }
         LimpaClausulaIn(4);
         QCOMPARE(scalar("SELECT COUNT(*) FROM ORVEK.CLAUSULA_IN WHERE CHAVE = 4").toInt(), 0);
-        QCOMPARE(scalar("SELECT COUNT(*) FROM ORVEK.CLAUSULA_IN WHERE CHAVE = 5").toInt(), 1);
+        QCOMPARE(scalar("SELECT COUNT(*) FROM ORVEK.CLAUSULA_IN WHERE CHAVE = 5").toInt(), otherKeyRows + 1);
     }
-    // Runs last: it removes a logo from the shared fixture.
+
+    void localClockReadsItsSource()
+    {
+        const auto restore = qScopeGuard([] { LocalClock::setSource({}); });
+        const QDateTime fixed(QDate(2026, 3, 10), QTime(21, 0, 1));
+        LocalClock::setSource([fixed] { return fixed; });
+        QCOMPARE(LocalClock::now(), daydate::fromDateTime(fixed));
+
+        LocalClock::setSource({});
+        const double before = daydate::fromDateTime(QDateTime::currentDateTime());
+        const double now = LocalClock::now();
+        QVERIFY(now >= before && now <= daydate::fromDateTime(QDateTime::currentDateTime()));
+    }
+
     void logoMissingOrUnreadable()
     {
         connect();
+        const QVariant stored = scalar(QStringLiteral("SELECT LOGOTIPO FROM ORVEK_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1"));
         data::Query update(Global_Library->DBXConnection);
         update.setSql({QStringLiteral("UPDATE ORVEK_FIS.EMPRESA SET LOGOTIPO = :L WHERE CODIGO_EMPRESA = 1")});
+        // The logo goes back for the other tests whatever happens here.
+        const auto restore = qScopeGuard([&update, stored] {
+            update.params().byName("L").setValue(stored, data::Param::Type::Text);
+            update.execSql();
+        });
         update.params().byName("L").setValue(QByteArray("\x89PNG not a bitmap"), data::Param::Type::Text);
         update.execSql();
         QVERIFY(!LogotipoEmpresa());

@@ -1,15 +1,16 @@
-#include "StandInFixture.h"
-
 #include "hostdb/DemoDatabase.h"
+#include "hostdb/StandIn.h"
 #include "platform/core/DayDate.h"
 #include "platform/data/Connection.h"
+#include "support/StandInFixture.h"
 
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 
-using namespace standin_test;
+using namespace support;
+using r01::hostdb::standInCatalogue;
 namespace demo = r01::hostdb::demo;
 
 // The default demo day must hold every case the report has to get right; each test
@@ -35,7 +36,7 @@ private slots:
         r01::hostdb::DemoDayOptions options;
         options.date = QDate::fromString(m_day, Qt::ISODate);
         const auto access = r01::hostdb::createDemoDatabase(m_tmp.filePath(QStringLiteral("demo")), options, false);
-        m_db = logIn(access.serverName, access.userName, access.password);
+        m_db = logIn(access.serverName, access.userName, access.password, standInCatalogue());
         exec(*m_db, QStringLiteral("SET ROLE %1 IDENTIFIED BY %2").arg(access.roleName, access.rolePassword));
         exec(*m_db, QStringLiteral("BEGIN ORVEK.PKG_ORVEK.SET_EMPRESA(:P0); END;"), {double(access.defaultCompany)});
         const auto lots = rows(*m_db,

@@ -1,13 +1,14 @@
-#include "StandInFixture.h"
-
 #include "hostdb/SqliteWriter.h"
+#include "hostdb/StandIn.h"
 #include "hostdb/StandInFiles.h"
 #include "platform/core/Error.h"
+#include "support/StandInFixture.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 
-using namespace standin_test;
+using namespace support;
+using r01::hostdb::standInCatalogue;
 
 namespace {
 
@@ -85,7 +86,7 @@ private slots:
         writeFixture(*writer);
         writer->exec(QStringLiteral("COMMIT"));
         writer.reset();
-        m_connection = logIn(m_tmp.path(), QStringLiteral("ANA"), QStringLiteral("Senha-Ana1"));
+        m_connection = logIn(m_tmp.path(), QStringLiteral("ANA"), QStringLiteral("Senha-Ana1"), standInCatalogue());
     }
 
     void returns_data()

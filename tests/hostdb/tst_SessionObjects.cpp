@@ -1,14 +1,15 @@
-#include "StandInFixture.h"
-
 #include "hostdb/SqliteWriter.h"
+#include "hostdb/StandIn.h"
 #include "hostdb/StandInFiles.h"
 #include "platform/core/Error.h"
+#include "support/StandInFixture.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
-using namespace standin_test;
+using namespace support;
+using r01::hostdb::standInCatalogue;
 using r01::DatabaseError;
 
 // Users ANA (company 1) and BRUNO (companies 1 and 2), role ORVEK_USER.
@@ -48,7 +49,7 @@ private slots:
         QFETCH(QString, password);
         QFETCH(bool, accepted);
         try {
-            auto connection = logIn(m_dir, user, password);
+            auto connection = logIn(m_dir, user, password, standInCatalogue());
             QVERIFY(accepted);
             QCOMPARE(scalar(*connection, QStringLiteral("SELECT USER V FROM DUAL")).toString(), user.toUpper());
         } catch (const DatabaseError& e) {
@@ -81,7 +82,7 @@ private slots:
         else
             r01::hostdb::SqliteWriter(other.filePath(QStringLiteral("server.db"))).exec(damage);
         try {
-            logIn(other.path(), QStringLiteral("ANA"), QStringLiteral("Senha-Ana1"));
+            logIn(other.path(), QStringLiteral("ANA"), QStringLiteral("Senha-Ana1"), standInCatalogue());
             QFAIL("connected to something that is no stand-in database");
         } catch (const DatabaseError& e) {
             QCOMPARE(e.category(), DatabaseError::Category::Connection);
@@ -105,7 +106,7 @@ private slots:
         QFETCH(QString, statement);
         QFETCH(QString, secret);
         QFETCH(int, code);
-        auto connection = logIn(m_dir, QStringLiteral("ANA"), QStringLiteral("Senha-Ana1"));
+        auto connection = logIn(m_dir, QStringLiteral("ANA"), QStringLiteral("Senha-Ana1"), standInCatalogue());
         try {
             exec(*connection, statement);
             QCOMPARE(code, 0);
@@ -118,8 +119,8 @@ private slots:
 
     void companyIsSessionState()
     {
-        auto ana = logIn(m_dir, QStringLiteral("ANA"), QStringLiteral("Senha-Ana1"));
-        auto bruno = logIn(m_dir, QStringLiteral("BRUNO"), QStringLiteral("Senha-Bruno2"));
+        auto ana = logIn(m_dir, QStringLiteral("ANA"), QStringLiteral("Senha-Ana1"), standInCatalogue());
+        auto bruno = logIn(m_dir, QStringLiteral("BRUNO"), QStringLiteral("Senha-Bruno2"), standInCatalogue());
         const QString get = QStringLiteral("SELECT ORVEK.PKG_ORVEK.GET_EMPRESA V FROM DUAL");
         const QString set = QStringLiteral("BEGIN ORVEK.PKG_ORVEK.SET_EMPRESA(:P0); END;");
         QVERIFY(scalar(*ana, get).isNull());
@@ -144,7 +145,7 @@ private slots:
         QCOMPARE(scalar(*ana, get).toInt(), 0);
 
         // A new session starts without a company.
-        auto again = logIn(m_dir, QStringLiteral("BRUNO"), QStringLiteral("Senha-Bruno2"));
+        auto again = logIn(m_dir, QStringLiteral("BRUNO"), QStringLiteral("Senha-Bruno2"), standInCatalogue());
         QVERIFY(scalar(*again, get).isNull());
     }
 
@@ -166,7 +167,7 @@ private slots:
         QFETCH(QString, password);
         QFETCH(QVariant, company);
         QFETCH(int, allowed);
-        auto connection = logIn(m_dir, user, password);
+        auto connection = logIn(m_dir, user, password, standInCatalogue());
         const QString sql = company.isNull() ? QStringLiteral("SELECT ORVEK.PERMISSAO_EMPRESA(NULL) V FROM DUAL")
                                              : QStringLiteral("SELECT ORVEK.PERMISSAO_EMPRESA(:P0) V FROM DUAL");
         QCOMPARE(scalar(*connection, sql, company.isNull() ? QVariantList{} : QVariantList{company}).toInt(), allowed);
@@ -174,7 +175,7 @@ private slots:
 
     void nlsParametersUseTheDecimalComma()
     {
-        auto connection = logIn(m_dir, QStringLiteral("ANA"), QStringLiteral("Senha-Ana1"));
+        auto connection = logIn(m_dir, QStringLiteral("ANA"), QStringLiteral("Senha-Ana1"), standInCatalogue());
         const QString text = QStringLiteral("SELECT 'x' || 2.5 V FROM DUAL");
         QCOMPARE(scalar(*connection, text).toString(), QStringLiteral("x2.5"));
         exec(*connection, QStringLiteral("BEGIN ORVEK.SET_NLS_PARAMETERS; END;"));
@@ -183,8 +184,8 @@ private slots:
 
     void inListRowsArePrivateToTheSession()
     {
-        auto first = logIn(m_dir, QStringLiteral("ANA"), QStringLiteral("Senha-Ana1"));
-        auto second = logIn(m_dir, QStringLiteral("ANA"), QStringLiteral("Senha-Ana1"));
+        auto first = logIn(m_dir, QStringLiteral("ANA"), QStringLiteral("Senha-Ana1"), standInCatalogue());
+        auto second = logIn(m_dir, QStringLiteral("ANA"), QStringLiteral("Senha-Ana1"), standInCatalogue());
         const QString insert = QStringLiteral("INSERT INTO ORVEK.CLAUSULA_IN (CHAVE, CARACTER, NUMERO) VALUES (:P0, :P1, :P2)");
         const QString count = QStringLiteral("SELECT COUNT(*) V FROM ORVEK.CLAUSULA_IN WHERE CHAVE = :P0");
         exec(*first, insert, {4, QStringLiteral("UE"), 12.0});

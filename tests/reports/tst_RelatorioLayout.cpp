@@ -3,14 +3,17 @@
 #include "platform/report/ReportGenerator.h"
 #include "platform/report/TextMeasurer.h"
 #include "reports/RelatorioLayout.h"
+#include "support/PageText.h"
+#include "support/PdfProbe.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace r01::report;
 using r01::reports::montaRelatorio;
+using support::findText;
+using support::textRuns;
 
 namespace {
 
@@ -65,22 +68,6 @@ struct Relatorio {
     }
 };
 
-std::vector<const Primitive*> textos(const Document::Page& page, const QString& text)
-{
-    std::vector<const Primitive*> found;
-    for (const Primitive& p : page) {
-        if (p.kind == Primitive::Kind::Text && p.text == text)
-            found.push_back(&p);
-    }
-    return found;
-}
-
-const Primitive* texto(const Document::Page& page, const QString& text)
-{
-    const auto found = textos(page, text);
-    return found.empty() ? nullptr : found.front();
-}
-
 bool temRetangulo(const Document::Page& page, int x, int y, int w, int h)
 {
     return std::any_of(page.begin(), page.end(), [&](const Primitive& p) {
@@ -131,12 +118,12 @@ void RelatorioLayoutTest::everyPageBeginsWithTheHeaderAndEndsWithTheFooter()
     for (int i = 0; i < document.pageCount(); ++i) {
         const Document::Page& page = document.pages[std::size_t(i)];
         for (const QString& text : cabecalho)
-            QVERIFY2(texto(page, text), qPrintable(QString("page %1 lacks %2").arg(i + 1).arg(text)));
-        const Primitive* titulo = texto(page, cabecalho.front());
+            QVERIFY2(findText(page, text), qPrintable(QString("page %1 lacks %2").arg(i + 1).arg(text)));
+        const Primitive* titulo = findText(page, cabecalho.front());
         QCOMPARE(titulo->y, kMargem + 11642);
         QCOMPARE(rightEdge(titulo), kMargem + 107421 + 175155);
-        QCOMPARE(rightEdge(texto(page, "Empresa:")), kMargem + 9260 + 24871);
-        QCOMPARE(rightEdge(texto(page, "SIF 1234")), kMargem + 270934 + 794);
+        QCOMPARE(rightEdge(findText(page, "Empresa:")), kMargem + 9260 + 24871);
+        QCOMPARE(rightEdge(findText(page, "SIF 1234")), kMargem + 270934 + 794);
         QVERIFY(temRetangulo(page, kMargem, kMargem + 18521, 284300, 17727));
         // The 3:1 logo fills the box's width and is centred in its height.
         const auto logo = std::find_if(page.begin(), page.end(), [](const Primitive& p) {
@@ -145,14 +132,14 @@ void RelatorioLayoutTest::everyPageBeginsWithTheHeaderAndEndsWithTheFooter()
         QVERIFY(logo != page.end());
         QCOMPARE(QRect(logo->x, logo->y, logo->w, logo->h), QRect(kMargem, kMargem + 1058 + 44, 48948, 16316));
 
-        const auto numeros = textos(page, QString::number(i + 1));
+        const auto numeros = textRuns(page, QString::number(i + 1));
         QVERIFY(!numeros.empty());
         const Primitive* numero = numeros.back();
         QCOMPARE(numero->y, kTopoRodape);
         QCOMPARE(rightEdge(numero), kMargem + 275696 + 8202);
-        QCOMPARE(texto(page, "Pag.:")->y, kTopoRodape);
-        QCOMPARE(texto(page, "R01 - Sistemas de Frigorífico")->y, kTopoRodape + 529);
-        QCOMPARE(texto(page, "ANA")->x, kMargem + 81492);
+        QCOMPARE(findText(page, "Pag.:")->y, kTopoRodape);
+        QCOMPARE(findText(page, "R01 - Sistemas de Frigorífico")->y, kTopoRodape + 529);
+        QCOMPARE(findText(page, "ANA")->x, kMargem + 81492);
         for (const Primitive& p : page) {
             if (p.y < kTopoRodape)
                 QVERIFY2(p.y + p.h <= kTopoRodape, qPrintable(p.text));
@@ -207,10 +194,10 @@ void RelatorioLayoutTest::columns()
     const Document::Page& page = document.pages.at(0);
 
     QVERIFY(temRetangulo(page, kMargem + cellLeft, kMargem + 41010, cellWidth, 11642));
-    const Primitive* heading = textos(page, caption).front();
+    const Primitive* heading = textRuns(page, caption).front();
     QVERIFY(heading->y > kMargem + 41010 && heading->y < kTopoDados);
 
-    const Primitive* value = texto(page, "X");
+    const Primitive* value = findText(page, "X");
     QVERIFY(value);
     QCOMPARE(value->y, kTopoDados + top);
     QCOMPARE(value->font.pointSize, 7.0);
@@ -240,18 +227,18 @@ void RelatorioLayoutTest::oneRowLotGetsItsSubtotal()
     QVERIFY(temRetangulo(page, kMargem, rodape1, 284300, kRodapeLote));
     for (int left : {150813, 162190, 173567})
         QVERIFY(temRetangulo(page, kMargem + left, rodape1, 11642, kRodapeLote));
-    const auto seven = textos(page, "7");
+    const auto seven = textRuns(page, "7");
     QCOMPARE(seven.size(), std::size_t(2));  // the row and its subtotal
     QCOMPARE(seven[1]->y, rodape1 + 1323);
     QCOMPARE(rightEdge(seven[1]), kMargem + 151607 + 10054);
     QVERIFY(seven[1]->font.bold);
-    const Primitive* total = textos(page, "10").at(1);  // after the row's own total
+    const Primitive* total = textRuns(page, "10").at(1);  // after the row's own total
     QCOMPARE(total->y, rodape1 + 1323);
     QCOMPARE(rightEdge(total), kMargem + 175684 + 8467);
 
     const int rodape2 = rodape1 + kRodapeLote + 2 * kLinhaDetalhe;
-    QCOMPARE(texto(page, "40")->y, rodape2 + 1323);
-    QCOMPARE(texto(page, "42")->y, rodape2 + 1323);
+    QCOMPARE(findText(page, "40")->y, rodape2 + 1323);
+    QCOMPARE(findText(page, "42")->y, rodape2 + 1323);
 }
 
 void RelatorioLayoutTest::lotThatDoesNotFitMovesWhole()
@@ -262,10 +249,10 @@ void RelatorioLayoutTest::lotThatDoesNotFitMovesWhole()
         r.lote(lote, 3, 1, 1);
     const Document document = r.gera();
 
-    QVERIFY(!texto(document.pages.at(0), "GTA-L5-0"));
-    QVERIFY(texto(document.pages.at(0), "GTA-L4-2"));
-    QCOMPARE(texto(document.pages.at(1), "GTA-L5-0")->y, kTopoDados);
-    QCOMPARE(texto(document.pages.at(1), "GTA-L5-2")->y, kTopoDados + 2 * kLinhaDetalhe);
+    QVERIFY(!findText(document.pages.at(0), "GTA-L5-0"));
+    QVERIFY(findText(document.pages.at(0), "GTA-L4-2"));
+    QCOMPARE(findText(document.pages.at(1), "GTA-L5-0")->y, kTopoDados);
+    QCOMPARE(findText(document.pages.at(1), "GTA-L5-2")->y, kTopoDados + 2 * kLinhaDetalhe);
 }
 
 void RelatorioLayoutTest::longGtaWrapsAndTheRowGrowsWithItsRules()
@@ -301,7 +288,7 @@ void RelatorioLayoutTest::longGtaWrapsAndTheRowGrowsWithItsRules()
         }
     }
     QCOMPARE(rules, 13);
-    QCOMPARE(texto(page, "CURTA")->y, kTopoDados + rowHeight);
+    QCOMPARE(findText(page, "CURTA")->y, kTopoDados + rowHeight);
 }
 
 void RelatorioLayoutTest::totalGeralIsTheSumOfTheSubtotals()
@@ -315,11 +302,11 @@ void RelatorioLayoutTest::totalGeralIsTheSumOfTheSubtotals()
 
     // Subtotals: 22/8/30, 30/0/30, 15/27/42; totals 67/35/102.
     const int topoSumario = kTopoDados + 6 * kLinhaDetalhe + 3 * kRodapeLote;
-    QCOMPARE(texto(page, "Total Geral")->y, topoSumario + 1323);
-    QCOMPARE(rightEdge(texto(page, "Total Geral")), kMargem + 130133 + 16679);
+    QCOMPARE(findText(page, "Total Geral")->y, topoSumario + 1323);
+    QCOMPARE(rightEdge(findText(page, "Total Geral")), kMargem + 130133 + 16679);
     const std::pair<QString, int> totais[] = {{"67", 151607 + 10054}, {"35", 162984 + 10319}, {"102", 175684 + 8467}};
     for (const auto& [text, right] : totais) {
-        const Primitive* total = texto(page, text);
+        const Primitive* total = findText(page, text);
         QVERIFY2(total, qPrintable(text));
         QCOMPARE(total->y, topoSumario + 1058);
         QCOMPARE(rightEdge(total), kMargem + right);
@@ -345,8 +332,8 @@ void RelatorioLayoutTest::emissionOnEveryPageOrNone()
     const Document document = r.gera();
     QVERIFY(document.pageCount() >= 2);
     for (const Document::Page& page : document.pages) {
-        const Primitive* emissao = texto(page, "Emissão:");
-        const Primitive* dataHora = texto(page, "15/12/2026 08:30:00");
+        const Primitive* emissao = findText(page, "Emissão:");
+        const Primitive* dataHora = findText(page, "15/12/2026 08:30:00");
         QCOMPARE(emissao != nullptr, imprime);
         QCOMPARE(dataHora != nullptr, imprime);
         if (imprime) {
@@ -382,28 +369,28 @@ void RelatorioLayoutTest::legends()
     const Document::Page& page = document.pages.at(0);
 
     const int topoSumario = kTopoDados + kLinhaDetalhe + kRodapeLote;
-    const Primitive* titulo = texto(page, "Habilitações");
+    const Primitive* titulo = findText(page, "Habilitações");
     QCOMPARE(titulo->y, topoSumario + 12435 + 2381);
     QCOMPARE(titulo->x, kMargem + 1058);
     QVERIFY(temRetangulo(page, kMargem, topoSumario + 12435, 153723, 11906));
     const int linha1 = topoSumario + 12435 + 11906;
-    QCOMPARE(texto(page, "H0")->y, linha1 + 794);
-    QCOMPARE(rightEdge(texto(page, "H0")), kMargem + 1323 + 10054);
-    QCOMPARE(texto(page, "Habilitação 0")->x, kMargem + 13758);
+    QCOMPARE(findText(page, "H0")->y, linha1 + 794);
+    QCOMPARE(rightEdge(findText(page, "H0")), kMargem + 1323 + 10054);
+    QCOMPARE(findText(page, "Habilitação 0")->x, kMargem + 13758);
     const int somaHabilitacoes = habilitacoes * 10 + habilitacoes * (habilitacoes - 1) / 2;
-    const Primitive* total = textos(page, QString::number(somaHabilitacoes)).back();
+    const Primitive* total = textRuns(page, QString::number(somaHabilitacoes)).back();
     QCOMPARE(total->y, linha1 + habilitacoes * 4763 + 529);
     QCOMPARE(rightEdge(total), kMargem + 142346 + 10054);
 
-    const Primitive* motivosTitulo = texto(page, "Motivos de Desclassificação");
+    const Primitive* motivosTitulo = findText(page, "Motivos de Desclassificação");
     if (motivos == 0) {
         QVERIFY(!motivosTitulo);
         return;
     }
     const int crescimento = 11906 + habilitacoes * 4763 + 6085 - 5027;
     QCOMPARE(motivosTitulo->y, topoSumario + 22225 + crescimento + 2381);
-    QCOMPARE(rightEdge(texto(page, "M1")), kMargem + 2646 + 7938);
-    QCOMPARE(textos(page, "201").back()->y, topoSumario + 22225 + crescimento + 11906 + 2 * 4763 + 529);
+    QCOMPARE(rightEdge(findText(page, "M1")), kMargem + 2646 + 7938);
+    QCOMPARE(textRuns(page, "201").back()->y, topoSumario + 22225 + crescimento + 11906 + 2 * 4763 + 529);
 }
 
 void RelatorioLayoutTest::noRowsGivesABlankPage()
@@ -413,10 +400,10 @@ void RelatorioLayoutTest::noRowsGivesABlankPage()
 
     QCOMPARE(document.pageCount(), 1);
     const Document::Page& page = document.pages.at(0);
-    QVERIFY(texto(page, "Monitoramento Diário de Animais - Ocorrências Etapa Curral"));
-    QVERIFY(texto(page, "Pag.:"));
-    QVERIFY(!texto(page, "Total Geral"));
-    QVERIFY(!texto(page, "Habilitações"));
+    QVERIFY(findText(page, "Monitoramento Diário de Animais - Ocorrências Etapa Curral"));
+    QVERIFY(findText(page, "Pag.:"));
+    QVERIFY(!findText(page, "Total Geral"));
+    QVERIFY(!findText(page, "Habilitações"));
     for (const Primitive& p : page)
         QVERIFY(p.y < kTopoDados || p.y >= kTopoRodape);
 }
@@ -431,26 +418,19 @@ void RelatorioLayoutTest::pdfMatchesTheDisplayList()
     const QString file = dir.filePath("Report.pdf");
     PdfDevice::write(document, file);
 
-    auto run = [](const QString& tool, const QStringList& arguments) {
-        QProcess process;
-        process.start(tool, arguments);
-        process.waitForFinished();
-        return QString::fromUtf8(process.readAllStandardOutput());
-    };
-    const QString info = run("pdfinfo", {file});
+    const support::PdfProbe pdf(file);
+    const QString info = pdf.info();
     QVERIFY2(info.contains(QRegularExpression("Pages:\\s+2\\n")), qPrintable(info));
     QVERIFY2(info.contains(QRegularExpression("Page size:\\s+84[12](\\.\\d+)? x 595(\\.\\d+)? pts \\(A4\\)")), qPrintable(info));
 
     // "Geral" of "Total Geral" on the last page, in points from the page's top-left corner.
-    const Primitive* total = texto(document.pages.back(), "Total Geral");
+    const Primitive* total = findText(document.pages.back(), "Total Geral");
     const int geralX = total->x + TextMeasurer(total->font).width("Total ");
-    const QString words = run("pdftotext", {"-f", "2", "-l", "2", "-bbox", file, "-"});
-    const QRegularExpressionMatch match =
-        QRegularExpression("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\"[^>]*>Geral</word>").match(words);
-    QVERIFY2(match.hasMatch(), qPrintable(words));
+    const std::vector<support::PdfWord> words = pdf.words(2, "Geral");
+    QVERIFY(!words.empty());
     const double pointsPerUnit = 72.0 / 25400.0;
-    QVERIFY(qAbs(match.captured(1).toDouble() - geralX * pointsPerUnit) < 1.0);
-    QVERIFY(qAbs(match.captured(2).toDouble() - total->y * pointsPerUnit) < 1.5);
+    QVERIFY(qAbs(words.front().xMin - geralX * pointsPerUnit) < 1.0);
+    QVERIFY(qAbs(words.front().yMin - total->y * pointsPerUnit) < 1.5);
 }
 
 QTEST_MAIN(RelatorioLayoutTest)

@@ -2,6 +2,8 @@
 // the day's pages as a PDF and as an archive; the archive's display lists say where every
 // text lies, and poppler's tools must find it there in the PDF.
 #include "platform/report/ArchiveDevice.h"
+#include "support/PageText.h"
+#include "support/PdfProbe.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -11,6 +13,7 @@
 #include <optional>
 
 using namespace r01::report;
+using support::PdfWord;
 
 namespace {
 
@@ -27,38 +30,6 @@ std::optional<QString> run(const QString& program, const QStringList& arguments)
         return std::nullopt;
     }
     return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// A word poppler found: its box in points from the page's top-left corner.
-struct Word {
-    double xMin;
-    double yMin;
-    double yMax;
-};
-
-std::vector<Word> wordsOnPage(const QString& bbox, int page, const QString& text)
-{
-    const QStringList pages = bbox.split(QStringLiteral("<page "));
-    std::vector<Word> found;
-    if (page >= pages.size())
-        return found;
-    static const QRegularExpression word(
-        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
-    for (auto match = word.globalMatch(pages[page]); match.hasNext();) {
-        const QRegularExpressionMatch m = match.next();
-        if (m.captured(4) == text.toHtmlEscaped())
-            found.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble()});
-    }
-    return found;
-}
-
-const Primitive* textRun(const Document::Page& page, const QString& text)
-{
-    for (const Primitive& p : page) {
-        if (p.kind == Primitive::Kind::Text && p.text == text)
-            return &p;
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -82,7 +53,7 @@ private:
     QString m_pdf;
     QString m_archive;
     Document m_document;
-    QString m_bbox;
+    std::optional<support::PdfProbe> m_probe;
 };
 
 void ReportPagesTest::initTestCase()
@@ -97,13 +68,13 @@ void ReportPagesTest::initTestCase()
                                                   "--pdf", m_pdf, "--archive", m_archive}));
     m_document = ArchiveDevice::read(m_archive);
     QVERIFY2(m_document.pageCount() > 1, "the demo day fills more than one page");
-    m_bbox = run(QStringLiteral("pdftotext"), {"-bbox", m_pdf, "-"}).value_or(QString());
-    QVERIFY(!m_bbox.isEmpty());
+    m_probe.emplace(m_pdf);
+    QVERIFY(!m_probe->text().isEmpty());
 }
 
 void ReportPagesTest::a4Landscape()
 {
-    const QString info = run(QStringLiteral("pdfinfo"), {m_pdf}).value_or(QString());
+    const QString info = m_probe->info();
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+841\\.89 x 595\\.276 pts \\(A4\\)")))
                  || info.contains(QRegularExpression(QStringLiteral("Page size:\\s+842 x 595 pts \\(A4\\)"))),
              qPrintable(info));
@@ -114,7 +85,7 @@ void ReportPagesTest::a4Landscape()
 
 void ReportPagesTest::fontsEmbedded()
 {
-    const QStringList lines = run(QStringLiteral("pdffonts"), {m_pdf}).value_or(QString()).split('\n', Qt::SkipEmptyParts).mid(2);
+    const QStringList lines = m_probe->fonts().split('\n', Qt::SkipEmptyParts).mid(2);
     QStringList names;
     for (const QString& line : lines) {
         const QStringList columns = line.simplified().split(' ');
@@ -151,15 +122,15 @@ void ReportPagesTest::textWhereTheLayoutPutsIt()
     QFETCH(bool, lastPage);
 
     const int page = lastPage ? m_document.pageCount() : 1;
-    const Primitive* laid = textRun(m_document.pages.at(static_cast<std::size_t>(page - 1)), text);
+    const Primitive* laid = support::findText(m_document.pages.at(static_cast<std::size_t>(page - 1)), text);
     QVERIFY2(laid, "the layout prints the text on that page");
     const double x = laid->x * kPointsPerUnit;
     const double top = laid->y * kPointsPerUnit;
     const double bottom = (laid->y + laid->h) * kPointsPerUnit;
 
-    const std::vector<Word> words = wordsOnPage(m_bbox, page, text.section(' ', 0, 0));
+    const std::vector<PdfWord> words = m_probe->words(page, text.section(' ', 0, 0));
     QVERIFY2(!words.empty(), "the PDF has the word on that page");
-    const Word nearest = *std::min_element(words.begin(), words.end(), [&](const Word& a, const Word& b) {
+    const PdfWord nearest = *std::min_element(words.begin(), words.end(), [&](const PdfWord& a, const PdfWord& b) {
         return qAbs(a.xMin - x) + qAbs(a.yMin - top) < qAbs(b.xMin - x) + qAbs(b.yMin - top);
     });
     QVERIFY2(qAbs(nearest.xMin - x) <= 0.5, qPrintable(QString("x %1, layout %2").arg(nearest.xMin).arg(x)));
@@ -206,10 +177,10 @@ void ReportPagesTest::handlersFollowTheLine()
     QVERIFY(run(QStringLiteral(R01_EXECUTABLE),
                 {"report", "--connection", m_connection, "--date", kDate, "--line", line, "--archive", archive}));
     const Document document = ArchiveDevice::read(archive);
-    QVERIFY(textRun(document.pages.back(), QStringLiteral("Habilitações")));
-    QCOMPARE(textRun(document.pages.back(), QStringLiteral("Motivos de Desclassificação")) != nullptr, reasons);
+    QVERIFY(support::findText(document.pages.back(), QStringLiteral("Habilitações")));
+    QCOMPARE(support::findText(document.pages.back(), QStringLiteral("Motivos de Desclassificação")) != nullptr, reasons);
     for (const Document::Page& page : document.pages)
-        QCOMPARE(textRun(page, QStringLiteral("Emissão:")) != nullptr, emission);
+        QCOMPARE(support::findText(page, QStringLiteral("Emissão:")) != nullptr, emission);
 }
 
 QTEST_MAIN(ReportPagesTest)

@@ -1,15 +1,15 @@
-#include "StandInFixture.h"
-
 #include "platform/core/Error.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Provider.h"
 #include "platform/data/Query.h"
+#include "support/StandInFixture.h"
 
 #include <QTest>
 
 using namespace r01;
 using namespace r01::data;
+using support::StandInFixture;
 
 namespace {
 

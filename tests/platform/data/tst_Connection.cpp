@@ -1,8 +1,7 @@
-#include "StandInFixture.h"
-
 #include "platform/core/Error.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
+#include "support/StandInFixture.h"
 
 #include <QDir>
 #include <QTest>
@@ -10,6 +9,7 @@
 
 using namespace r01;
 using namespace r01::data;
+using support::StandInFixture;
 
 Q_DECLARE_METATYPE(r01::data::FieldType)
 

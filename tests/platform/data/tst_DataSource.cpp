@@ -1,15 +1,15 @@
-#include "StandInFixture.h"
-
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Provider.h"
 #include "platform/data/Query.h"
+#include "support/StandInFixture.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
 using namespace r01::data;
+using support::StandInFixture;
 
 class TestDataSource : public QObject {
     Q_OBJECT

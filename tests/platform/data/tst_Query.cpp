@@ -1,14 +1,14 @@
-#include "StandInFixture.h"
-
 #include "platform/core/DayDate.h"
 #include "platform/core/Error.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
+#include "support/StandInFixture.h"
 
 #include <QTest>
 
 using namespace r01;
 using namespace r01::data;
+using support::StandInFixture;
 
 class TestQuery : public QObject {
     Q_OBJECT

@@ -1,5 +1,7 @@
-#include "PdfProbe.h"
+#include "NumberedPages.h"
+
 #include "platform/report/PdfDevice.h"
+#include "support/PdfProbe.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -22,12 +24,13 @@ void PdfDeviceTest::writesA4LandscapeUnencryptedWithEmbeddedSubsets()
     const QString file = dir.filePath(QStringLiteral("Report.pdf"));
     PdfDevice::write(numberedPages(3), file);
 
-    const QString info = popplerOutput(QStringLiteral("pdfinfo"), {file});
+    const support::PdfProbe pdf(file);
+    const QString info = pdf.info();
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))), qPrintable(info));
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+84[12](\\.\\d+)? x 595(\\.\\d+)? pts \\(A4\\)"))),
              qPrintable(info));
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Encrypted:\\s+no"))), qPrintable(info));
-    const QString fonts = popplerOutput(QStringLiteral("pdffonts"), {file});
+    const QString fonts = pdf.fonts();
     QVERIFY2(fonts.contains(QRegularExpression(QStringLiteral("LiberationSans\\s.*Identity-H\\s+yes"))), qPrintable(fonts));
     // The writer embeds only the glyphs used (without a subset tag in the name): the
     // whole font alone would weigh hundreds of kilobytes.
@@ -41,13 +44,11 @@ void PdfDeviceTest::textLandsWhereTheDisplayListPutsIt()
     const QString file = dir.filePath(QStringLiteral("Report.pdf"));
     PdfDevice::write(numberedPages(2), file);
 
-    const QString html = popplerOutput(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
-    const QRegularExpression word(QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\"[^>]*>Página2</word>"));
-    const QRegularExpressionMatch match = word.match(html);
-    QVERIFY2(match.hasMatch(), qPrintable(html));
+    const std::vector<support::PdfWord> words = support::PdfProbe(file).words(2, QStringLiteral("Página2"));
+    QVERIFY(!words.empty());
     // 25.4 mm = 72 pt from the left; the line top 50.8 mm = 144 pt from the top.
-    QVERIFY(qAbs(match.captured(1).toDouble() - 72.0) < 1.0);
-    QVERIFY(qAbs(match.captured(2).toDouble() - 144.0) < 1.5);
+    QVERIFY(qAbs(words.front().xMin - 72.0) < 1.0);
+    QVERIFY(qAbs(words.front().yMin - 144.0) < 1.5);
 }
 
 QTEST_MAIN(PdfDeviceTest)

@@ -1,5 +1,7 @@
-#include "PdfProbe.h"
+#include "NumberedPages.h"
+
 #include "platform/report/PrinterDevice.h"
+#include "support/PdfProbe.h"
 
 #include <QPrinter>
 #include <QRegularExpression>
@@ -49,9 +51,10 @@ void PrinterDeviceTest::printsTheAskedPages()
         QVERIFY(!QFile::exists(file));
         return;
     }
-    const QString text = popplerOutput(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+    const support::PdfProbe pdf(file);
+    const QString text = pdf.text();
     QCOMPARE(text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts), printed);
-    const QString info = popplerOutput(QStringLiteral("pdfinfo"), {file});
+    const QString info = pdf.info();
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+84[12](\\.\\d+)? x 595"))), qPrintable(info));
 }
 

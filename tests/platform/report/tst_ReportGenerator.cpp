@@ -1,10 +1,13 @@
 #include "platform/report/MemoryPipeline.h"
 #include "platform/report/ReportGenerator.h"
 #include "platform/report/TextMeasurer.h"
+#include "support/PageText.h"
 
 #include <QTest>
 
 using namespace r01::report;
+using support::findText;
+using support::textsIn;
 
 namespace {
 
@@ -88,25 +91,6 @@ std::vector<QVariantList> rows(const std::vector<std::pair<int, int>>& loteQtd)
     for (auto [lote, qtd] : loteQtd)
         result.push_back({lote, qtd});
     return result;
-}
-
-const Primitive* findText(const Document::Page& page, const QString& text, int occurrence = 0)
-{
-    for (const Primitive& p : page) {
-        if (p.kind == Primitive::Kind::Text && p.text == text && occurrence-- == 0)
-            return &p;
-    }
-    return nullptr;
-}
-
-QStringList textsIn(const Document::Page& page)
-{
-    QStringList texts;
-    for (const Primitive& p : page) {
-        if (p.kind == Primitive::Kind::Text)
-            texts << p.text;
-    }
-    return texts;
 }
 
 } // namespace

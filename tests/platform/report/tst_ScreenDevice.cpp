@@ -1,6 +1,6 @@
-#include "PdfProbe.h"
 #include "platform/report/MemoryPipeline.h"
 #include "platform/report/ScreenDevice.h"
+#include "support/PdfProbe.h"
 
 #include <QApplication>
 #include <QPrinter>
@@ -133,7 +133,7 @@ void ScreenDeviceTest::printStartsAtTheShownPageWithAFreshGeneration()
     const QString file = pdfPrinterFile(printer, dir);
     QVERIFY(device.print(printer, false));
     QCOMPARE(fixture.generations, 2);
-    const QString info = popplerOutput(QStringLiteral("pdfinfo"), {file});
+    const QString info = support::PdfProbe(file).info();
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))), qPrintable(info));
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+84[12](\\.\\d+)? x 595"))), qPrintable(info));
     QCOMPARE(device.currentPage(), 2);
@@ -174,7 +174,7 @@ void ScreenDeviceTest::acceptedPrintDialogPrintsFromTheShownPage()
     accepter.start(20);
     QVERIFY(device.print(printer, true));
     QCOMPARE(fixture.generations, 2);
-    const QString info = popplerOutput(QStringLiteral("pdfinfo"), {file});
+    const QString info = support::PdfProbe(file).info();
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
 }
 

@@ -4,7 +4,10 @@
 #include "platform/data/Connection.h"
 
 #include <QTemporaryDir>
+#include <QVariantList>
 #include <memory>
+
+namespace support {
 
 // A throw-away stand-in database: <dir>/server.db and <dir>/APP.db, built with the
 // SQLite C API, and a small catalogue of server objects:
@@ -37,3 +40,15 @@ private:
     std::shared_ptr<r01::data::Catalogue> m_catalogue;
     std::shared_ptr<int> m_calls = std::make_shared<int>(0);
 };
+
+// Sessions on any stand-in database (this fixture's or one the stand-in wrote):
+// connecting through the data layer with a catalogue, and running one statement with
+// positional binds :P0, :P1, ...
+std::unique_ptr<r01::data::Connection> logIn(const QString& directory, const QString& user, const QString& password,
+                                               std::shared_ptr<const r01::data::Catalogue> catalogue);
+// The first column of the first row; an invalid QVariant for NULL or no row.
+QVariant scalar(r01::data::Connection& connection, const QString& sql, const QVariantList& args = {});
+QList<QVariantList> rows(r01::data::Connection& connection, const QString& sql, const QVariantList& args = {});
+void exec(r01::data::Connection& connection, const QString& sql, const QVariantList& args = {});
+
+} // namespace support

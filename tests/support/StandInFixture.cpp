@@ -1,15 +1,32 @@
-#include "StandInFixture.h"
+#include "support/StandInFixture.h"
 
 #include "platform/core/Error.h"
+#include "platform/data/Query.h"
 #include "platform/data/ServerSession.h"
 
 #include <QDir>
 #include <QTest>
 #include <sqlite3.h>
 
+namespace support {
+
 using r01::DatabaseError;
-using r01::data::Catalogue;
-using r01::data::ServerSession;
+using namespace r01::data;
+
+namespace {
+
+void bind(Query& query, const QVariantList& args)
+{
+    for (int i = 0; i < args.size(); ++i) {
+        const QVariant& value = args[i];
+        const Param::Type type = value.typeId() == QMetaType::QString ? Param::Type::Text
+                               : value.typeId() == QMetaType::Int     ? Param::Type::Integer
+                                                                      : Param::Type::Float;
+        query.params().byName(QStringLiteral("P%1").arg(i)).setValue(value, type);
+    }
+}
+
+} // namespace
 
 StandInFixture::StandInFixture() : m_catalogue(std::make_shared<Catalogue>())
 {
@@ -77,7 +94,7 @@ void StandInFixture::run(const QString& file, const QString& sql) const
     QVERIFY2(rc == SQLITE_OK, qPrintable(error));
 }
 
-void StandInFixture::configure(r01::data::Connection& connection) const
+void StandInFixture::configure(Connection& connection) const
 {
     connection.setDriverId(QStringLiteral("Ora"));
     connection.setDatabase(directory());
@@ -85,3 +102,40 @@ void StandInFixture::configure(r01::data::Connection& connection) const
     connection.setPassword(password);
     connection.setServerObjects(m_catalogue);
 }
+
+std::unique_ptr<Connection> logIn(const QString& directory, const QString& user, const QString& password,
+                                  std::shared_ptr<const Catalogue> catalogue)
+{
+    auto connection = std::make_unique<Connection>();
+    connection->setDatabase(directory);
+    connection->setUserName(user);
+    connection->setPassword(password);
+    connection->setServerObjects(std::move(catalogue));
+    connection->open();
+    return connection;
+}
+
+QList<QVariantList> rows(Connection& connection, const QString& sql, const QVariantList& args)
+{
+    Query query(connection);
+    query.setSql({sql});
+    bind(query, args);
+    query.open();
+    return query.rows();
+}
+
+QVariant scalar(Connection& connection, const QString& sql, const QVariantList& args)
+{
+    const QList<QVariantList> result = rows(connection, sql, args);
+    return result.isEmpty() ? QVariant() : result.first().value(0);
+}
+
+void exec(Connection& connection, const QString& sql, const QVariantList& args)
+{
+    Query query(connection);
+    query.setSql({sql});
+    bind(query, args);
+    query.execSql();
+}
+
+} // namespace support

@@ -2,19 +2,6 @@
 
 #include "platform/report/Document.h"
 
-#include <QProcess>
-#include <QString>
-#include <QStringList>
-
-// Runs a poppler tool on a PDF and returns its standard output.
-inline QString popplerOutput(const QString& tool, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(tool, arguments);
-    process.waitForFinished();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 // A4 landscape pages, page n framed and holding the word "Páginan" one inch from the
 // left and two inches from the top.
 inline r01::report::Document numberedPages(int count)
