@@ -142,7 +142,7 @@ private slots:
         QTest::newRow("existing stand-in without --force") << QStringList{QStringLiteral("STANDIN")} << 2;
         QTest::newRow("other directory even with --force") << QStringList{QStringLiteral("OTHER"), QStringLiteral("--force")} << 2;
         QTest::newRow("a file even with --force") << QStringList{QStringLiteral("OTHER/notes.txt"), QStringLiteral("--force")} << 2;
-        QTest::newRow("parent is a file: I/O error") << QStringList{QStringLiteral("OTHER/notes.txt/demo")} << 1;
+        QTest::newRow("parent is a file: output failure") << QStringList{QStringLiteral("OTHER/notes.txt/demo")} << 3;
     }
     void refusesBadInput()
     {
