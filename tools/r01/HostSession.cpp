@@ -1,12 +1,13 @@
 #include "HostSession.h"
 
-#include "boundary/Module.h"
-#include "boundary/U_Global_Library.h"
+#include "BadInput.h"
+
+#include "datamodule/U_Global_Library.h"
 #include "hostdb/StandIn.h"
+#include "module/Module.h"
 
 #include <QDir>
 #include <QFile>
-#include <stdexcept>
 
 namespace r01::cli {
 

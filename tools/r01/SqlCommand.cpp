@@ -1,14 +1,16 @@
+#include "BadInput.h"
 #include "Command.h"
+#include "CommandLine.h"
 #include "HostSession.h"
+#include "OutputFailure.h"
 #include "ResultWriter.h"
 
-#include "platform/core/Error.h"
 #include "platform/data/Query.h"
 #include "platform/sql/Translator.h"
 
-#include <QCommandLineParser>
+#include <QBuffer>
 #include <QFile>
-#include <QTextStream>
+#include <limits>
 
 namespace r01::cli {
 
@@ -21,38 +23,54 @@ struct SqlOptions {
     QString statement;
 };
 
-SqlOptions parse(const QStringList& args)
+// Empty when --help was asked for.
+std::optional<SqlOptions> parse(const QStringList& args)
 {
-    QCommandLineParser parser;
-    const QCommandLineOption connection(QStringLiteral("connection"), {}, QStringLiteral("FILE"));
-    const QCommandLineOption server(QStringLiteral("server"), {}, QStringLiteral("NAME"));
-    const QCommandLineOption user(QStringLiteral("user"), {}, QStringLiteral("U"));
-    const QCommandLineOption password(QStringLiteral("password"), {}, QStringLiteral("P"));
-    const QCommandLineOption json(QStringLiteral("json"));
-    const QCommandLineOption explain(QStringLiteral("explain"));
-    parser.addOptions({connection, server, user, password, json, explain});
-    if (!parser.parse(QStringList{QStringLiteral("r01 sql")} + args))
-        throw BadInput(parser.errorText());
-    if (parser.positionalArguments().size() != 1)
+    CommandLine line(QStringLiteral("sql"), QStringLiteral("STATEMENT"),
+                     QStringLiteral("Runs one Oracle-dialect statement and prints its rows as CSV (NULL as an empty "
+                                    "field) or JSON."));
+    const QCommandLineOption connection(QStringLiteral("connection"),
+                                        QStringLiteral("connection text of the module's session "
+                                                       "(default demo/connection.txt)"),
+                                        QStringLiteral("FILE"));
+    const QCommandLineOption server(QStringLiteral("server"), QStringLiteral("a bare connection to this database"),
+                                    QStringLiteral("NAME"));
+    const QCommandLineOption user(QStringLiteral("user"), QStringLiteral("user of the bare connection"),
+                                  QStringLiteral("U"));
+    const QCommandLineOption password(QStringLiteral("password"), QStringLiteral("password of the bare connection"),
+                                      QStringLiteral("P"));
+    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("print JSON instead of CSV"));
+    const QCommandLineOption explain(QStringLiteral("explain"),
+                                     QStringLiteral("print the SQLite text the statement translates to"));
+    for (const QCommandLineOption& option : {connection, server, user, password, json, explain})
+        line.addOption(option);
+    if (!line.parse(args, std::numeric_limits<qsizetype>::max()))
+        return std::nullopt;
+    if (line.positional().size() != 1)
         throw BadInput(QStringLiteral("give exactly one statement"));
-    if (parser.isSet(server) && parser.isSet(connection))
+    if (line.isSet(server) && line.isSet(connection))
         throw BadInput(QStringLiteral("--connection and --server exclude each other"));
 
     SqlOptions o;
-    o.connection = {parser.value(connection), parser.value(server), parser.value(user), parser.value(password)};
-    o.json = parser.isSet(json);
-    o.explain = parser.isSet(explain);
-    o.statement = parser.positionalArguments().constFirst();
+    o.connection = {line.value(connection), line.value(server), line.value(user), line.value(password)};
+    o.json = line.isSet(json);
+    o.explain = line.isSet(explain);
+    o.statement = line.positional().constFirst();
     return o;
+}
+
+// Standard output, written only once the whole text is known and checked to the end.
+void print(const QByteArray& text)
+{
+    QFile out;
+    if (!out.open(stdout, QIODevice::WriteOnly) || out.write(text) != text.size() || !out.flush())
+        throw OutputFailure(QStringLiteral("standard output"), out.errorString());
 }
 
 int run(const SqlOptions& o)
 {
-    QFile out;
-    (void)out.open(stdout, QIODevice::WriteOnly);
     if (o.explain) {
-        const auto translation = sql::Translator::translate(o.statement);
-        out.write((translation->sql + u'\n').toUtf8());
+        print((sql::Translator::translate(o.statement)->sql + u'\n').toUtf8());
         return 0;
     }
     const bool returnsRows = sql::Translator::translate(o.statement)->kind == sql::Translation::Kind::Select;
@@ -64,7 +82,11 @@ int run(const SqlOptions& o)
         return 0;
     }
     query.open();
-    writeResult(query, o.json ? ResultFormat::Json : ResultFormat::Csv, out);
+    QByteArray rows;
+    QBuffer buffer(&rows);
+    buffer.open(QIODevice::WriteOnly);
+    writeResult(query, o.json ? ResultFormat::Json : ResultFormat::Csv, buffer);
+    print(rows);
     return 0;
 }
 
@@ -72,19 +94,10 @@ int run(const SqlOptions& o)
 
 int runSql(const QStringList& args)
 {
-    QTextStream err(stderr);
-    int code = 0;
-    try {
-        code = run(parse(args));
-    } catch (const BadInput& e) {
-        err << "r01 sql: " << e.what() << Qt::endl;
-        code = 2;
-    } catch (const Error& e) {
-        err << "r01 sql: " << e.text() << Qt::endl;
-        code = 1;
-    }
-    releaseHost();
-    return code;
+    return runCommand("sql", [&args] {
+        const std::optional<SqlOptions> options = parse(args);
+        return options ? run(*options) : 0;
+    });
 }
 
 } // namespace r01::cli
