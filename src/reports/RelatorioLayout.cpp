@@ -153,9 +153,8 @@ Band cabecalho(std::function<void()> beforePrint)
     Element data = campo(QStringLiteral("P_DATA_ABATE"), 35719, 30163, 34660, 4233, arial(8));
     data.displayFormat = QStringLiteral("dd/mm/yyyy");
     band.add(data);
-    Element sif = campo(QStringLiteral("SIF"), 270934, 31221, 794, 3704, arial(8, false, true), Align::Right);
-    sif.autoSize = true;
-    band.add(sif);
+    // Sized to its text: right-aligned in a narrow box, it grows leftwards from the box's right edge.
+    band.add(campo(QStringLiteral("SIF"), 270934, 31221, 794, 3704, arial(8, false, true), Align::Right));
     Element cinza = retangulo(273580, 29633, 10583, 6350);
     cinza.fill = kCinzaClaro;
     cinza.outline = false;
@@ -264,6 +263,7 @@ Band sumario(const Pipeline& ppBDEPipeline2, const Pipeline& ppBDEPipeline3, std
     habilitacoes.top = 12435;
     habilitacoes.width = 284300;
     habilitacoes.height = 5027;
+    habilitacoes.keepTogether = true;
     habilitacoes.subReport = legenda(ppBDEPipeline3, QStringLiteral("Habilitações"), 18796,
                                      QStringLiteral("SIGLA"), 1323, 10054);
     band.add(habilitacoes);
