@@ -111,6 +111,7 @@ private slots:
     void legends_data();
     void legends();
     void totalsStayWithTheLastLotAndLegendsMoveWhole();
+    void makersCaptionFitsItsBox();
     void noRowsGivesABlankPage();
     void pdfMatchesTheDisplayList();
 };
@@ -152,7 +153,7 @@ void RelatorioLayoutTest::everyPageBeginsWithTheHeaderAndEndsWithTheFooter()
         QCOMPARE(numero->y, kTopoRodape);
         QCOMPARE(rightEdge(numero), kMargem + 275696 + 8202);
         QCOMPARE(texto(page, "Pag.:")->y, kTopoRodape);
-        QCOMPARE(texto(page, "R01 - Sistemas de Frigorífico")->y, kTopoRodape + 529);
+        QCOMPARE(texto(page, r01::reports::kLegendaFabricante)->y, kTopoRodape + 529);
         QCOMPARE(texto(page, "ANA")->x, kMargem + 81492);
         for (const Primitive& p : page) {
             if (p.y < kTopoRodape)
@@ -447,6 +448,21 @@ void RelatorioLayoutTest::totalsStayWithTheLastLotAndLegendsMoveWhole()
     };
     QVERIFY(paginaDoPdf(1).contains("Total Geral") && !paginaDoPdf(1).contains("Habilitações"));
     QVERIFY(paginaDoPdf(2).contains("Habilitações") && paginaDoPdf(2).contains("Motivos de Desclassificação"));
+}
+
+// Single lines are not clipped: the maker's caption, whose text this module chooses, must
+// fit its box in the footer's Verdana 9 pt as the layout measures it.
+void RelatorioLayoutTest::makersCaptionFitsItsBox()
+{
+    Relatorio r;
+    const QString legenda = QString::fromUtf8(r01::reports::kLegendaFabricante);
+    const auto caixa = std::find_if(r.relatorio->footer->elements.begin(), r.relatorio->footer->elements.end(),
+                                    [&](const ElementPtr& e) { return e->text == legenda; });
+    QVERIFY(caixa != r.relatorio->footer->elements.end());
+    QCOMPARE((*caixa)->width, 32808);
+    QCOMPARE((*caixa)->font, (FontSpec{"Verdana", 9, false, false}));
+    QVERIFY2(TextMeasurer((*caixa)->font).width(legenda) <= (*caixa)->width,
+             qPrintable(QString::number(TextMeasurer((*caixa)->font).width(legenda))));
 }
 
 void RelatorioLayoutTest::noRowsGivesABlankPage()

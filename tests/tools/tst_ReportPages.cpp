@@ -72,6 +72,7 @@ private slots:
     void fontsEmbedded();
     void textWhereTheLayoutPutsIt_data();
     void textWhereTheLayoutPutsIt();
+    void wordsAreSearchable();
     void archiveReadsBackTheSamePages();
     void handlersFollowTheLine_data();
     void handlersFollowTheLine();
@@ -171,6 +172,14 @@ void ReportPagesTest::textWhereTheLayoutPutsIt()
     QVERIFY2(qAbs(nearest.xMin - x) <= 0.5, qPrintable(QString("x %1, layout %2").arg(nearest.xMin).arg(x)));
     QVERIFY2(qAbs(nearest.yMin - top) <= 0.5 && qAbs(nearest.yMax - bottom) <= 0.5,
              qPrintable(QString("y %1..%2, layout %3..%4").arg(nearest.yMin).arg(nearest.yMax).arg(top).arg(bottom)));
+}
+
+// The company's name holds "fi": drawn as a ligature it would not be found in the PDF.
+void ReportPagesTest::wordsAreSearchable()
+{
+    const QString text = run(QStringLiteral("pdftotext"), {"-f", "1", "-l", "1", m_pdf, "-"}).value_or(QString());
+    for (const char* words : {"1 - Frigorífico Boa Vista Ltda", "Orvek Sistemas"})
+        QVERIFY2(text.contains(QString::fromUtf8(words)), qPrintable(text));
 }
 
 void ReportPagesTest::archiveReadsBackTheSamePages()
