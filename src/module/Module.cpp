@@ -1,10 +1,10 @@
-#include "boundary/Module.h"
+#include "module/Module.h"
 
-#include "boundary/ConnectionText.h"
-#include "boundary/SharedForms.h"
-#include "boundary/U_Global_Library.h"
+#include "datamodule/ConnectionText.h"
+#include "datamodule/U_Global_Library.h"
 #include "hostdb/StandIn.h"
 #include "integration/UDeDadosParaJSON.h"
+#include "module/SharedForms.h"
 #include "platform/ui/ApplicationHost.h"
 #include "platform/ui/FormatSettings.h"
 

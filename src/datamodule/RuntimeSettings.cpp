@@ -1,6 +1,6 @@
-#include "boundary/RuntimeSettings.h"
+#include "datamodule/RuntimeSettings.h"
 
-#include "boundary/ConnectionText.h"
+#include "datamodule/ConnectionText.h"
 #include "platform/core/Error.h"
 
 namespace r01 {

@@ -1,5 +1,5 @@
-#include "boundary/ConnectionText.h"
-#include "boundary/RuntimeSettings.h"
+#include "datamodule/ConnectionText.h"
+#include "datamodule/RuntimeSettings.h"
 #include "platform/core/Error.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
 // The module's exported boundary. Every other symbol of the library is hidden.
 // Errors leave the exports as r01::Error exceptions for a C++ host to catch.
 
-#include "boundary/Module.h"
+#include "module/Module.h"
 
 #define R01_EXPORT extern "C" __attribute__((visibility("default")))
 
