@@ -16,9 +16,12 @@ QString PdfProbe::fonts() const
     return run(QStringLiteral("pdffonts"), {m_file});
 }
 
-QString PdfProbe::text() const
+QString PdfProbe::text(int page) const
 {
-    return run(QStringLiteral("pdftotext"), {m_file, QStringLiteral("-")});
+    QStringList arguments;
+    if (page > 0)
+        arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
+    return run(QStringLiteral("pdftotext"), arguments << m_file << QStringLiteral("-"));
 }
 
 std::vector<PdfWord> PdfProbe::words(int page, const QString& text) const

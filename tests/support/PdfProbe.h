@@ -22,7 +22,8 @@ public:
 
     QString info() const;   // pdfinfo
     QString fonts() const;  // pdffonts
-    QString text() const;   // pdftotext, in reading order
+    // pdftotext, in reading order: one page (counted from 1), or every page when page is 0.
+    QString text(int page = 0) const;
     // The words equal to text on page (counted from 1), read once with pdftotext -bbox.
     std::vector<PdfWord> words(int page, const QString& text) const;
 
