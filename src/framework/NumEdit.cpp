@@ -74,6 +74,13 @@ int typedCharacter(const QKeyEvent& event)
     return text.size() == 1 && text.at(0) >= u' ' ? text.at(0).unicode() : 0;
 }
 
+// Focus coming back from another application or a popup is no entry, as focus leaving
+// for them is no exit.
+bool movesWithinTheWindow(const QFocusEvent& event)
+{
+    return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
+}
+
 } // namespace
 
 TNumEdit::TNumEdit(QWidget* parent) : QLineEdit(parent)
@@ -145,7 +152,7 @@ double TNumEdit::TextToValue(const QString& text) const
 
 void TNumEdit::focusInEvent(QFocusEvent* event)
 {
-    if (m_retakingFocus) {
+    if (m_retakingFocus || !movesWithinTheWindow(*event)) {
         QLineEdit::focusInEvent(event);
         return;
     }
@@ -161,8 +168,7 @@ void TNumEdit::focusInEvent(QFocusEvent* event)
 
 void TNumEdit::focusOutEvent(QFocusEvent* event)
 {
-    // Another application or a popup taking the focus is no exit from the box.
-    const bool leaving = event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+    const bool leaving = movesWithinTheWindow(*event);
     ui::HandlerGuard::run([&] {
         if (leaving && !ValidateRange())
             return;
