@@ -74,8 +74,8 @@ int typedCharacter(const QKeyEvent& event)
     return text.size() == 1 && text.at(0) >= u' ' ? text.at(0).unicode() : 0;
 }
 
-// Focus coming back from another application or a popup is no entry, as focus leaving
-// for them is no exit.
+// Focus lost to another window or a popup, and given back by it, is neither exit nor
+// entry; a window's first activation does enter its focused control.
 bool movesWithinTheWindow(const QFocusEvent& event)
 {
     return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
@@ -152,7 +152,9 @@ double TNumEdit::TextToValue(const QString& text) const
 
 void TNumEdit::focusInEvent(QFocusEvent* event)
 {
-    if (m_retakingFocus || !movesWithinTheWindow(*event)) {
+    const bool givenBack = m_focusParked && !movesWithinTheWindow(*event);
+    m_focusParked = false;
+    if (m_retakingFocus || givenBack) {
         QLineEdit::focusInEvent(event);
         return;
     }
@@ -169,6 +171,7 @@ void TNumEdit::focusInEvent(QFocusEvent* event)
 void TNumEdit::focusOutEvent(QFocusEvent* event)
 {
     const bool leaving = movesWithinTheWindow(*event);
+    m_focusParked = !leaving;
     ui::HandlerGuard::run([&] {
         if (leaving && !ValidateRange())
             return;
