@@ -1,9 +1,9 @@
 #include "PlantaTeste.h"
 
-#include "boundary/Module.h"
-#include "boundary/U_Global_Library.h"
+#include "datamodule/U_Global_Library.h"
 #include "hostdb/DemoDatabase.h"
 #include "hostdb/SqliteWriter.h"
+#include "module/Module.h"
 #include "platform/core/Error.h"
 #include "platform/core/DayDate.h"
 #include "platform/data/Query.h"

@@ -1,0 +1,65 @@
+#include "module/Module.h"
+
+#include "datamodule/ConnectionText.h"
+#include "datamodule/U_Global_Library.h"
+#include "hostdb/StandIn.h"
+#include "integration/UDeDadosParaJSON.h"
+#include "module/SharedForms.h"
+#include "platform/ui/ApplicationHost.h"
+#include "platform/ui/FormatSettings.h"
+
+#include <QCoreApplication>
+
+namespace r01::module {
+
+void load()
+{
+    UDeDadosParaJSON::Initialization();
+    ui::ApplicationHost::ensure();
+    Global_Library = new TGlobal_Library(QCoreApplication::instance());
+    Global_Library->DBXConnection.setServerObjects(hostdb::standInCatalogue());
+    SharedForms::createAll(QCoreApplication::instance());
+    ui::FormatSettings::instance().setShortDatePattern(QStringLiteral("dd/mm/yyyy"));
+}
+
+void dbSync(const QByteArray& connectionText)
+{
+    ui::ApplicationHost::ensure();
+    const ConnectionText text = ConnectionText::fromLocal8Bit(connectionText);
+    const RuntimeSettings settings = RuntimeSettings::from(text);
+    // Refuse unusable role settings before anything reaches the server.
+    settings.roleStatement();
+
+    data::Connection& connection = Global_Library->DBXConnection;
+    Global_Library->setRuntimeSettings(settings);
+    connection.setDatabase(text.value(QStringLiteral("SERVER NAME")));
+    connection.setUserName(text.value(QStringLiteral("USER NAME")));
+    connection.setPassword(text.value(QStringLiteral("PASSWORD")));
+    const QString company = text.value(QStringLiteral("DEFAULT COMPANY"));
+    if (company.isEmpty())
+        connection.params().remove(QStringLiteral("DEFAULT COMPANY"));
+    else
+        connection.params().set(QStringLiteral("DEFAULT COMPANY"), company);
+    connection.open();
+}
+
+void setCompany(double company)
+{
+    setSessionCompany(Global_Library->DBXConnection, company);
+}
+
+void libExit()
+{
+    SharedForms::destroyAll();
+    TGlobal_Library* library = Global_Library;
+    Global_Library = nullptr;
+    delete library;
+    ui::ApplicationHost::release();
+}
+
+void unload()
+{
+    UDeDadosParaJSON::Finalization();
+}
+
+} // namespace r01::module

@@ -1,0 +1,67 @@
+#include "datamodule/PdvLog.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using r01::PdvLog;
+
+class tst_PdvLog : public QObject {
+    Q_OBJECT
+private:
+    QDateTime m_now;
+    PdvLog logIn(const QString& folder)
+    {
+        return PdvLog(folder, [this] { return m_now; });
+    }
+    static QByteArray read(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+
+private slots:
+    void markersAndTimestamps()
+    {
+        QTemporaryDir dir;
+        m_now = QDateTime(QDate(2025, 3, 5), QTime(14, 7, 9));
+        const PdvLog log = logIn(dir.path());
+        log.save(QStringLiteral("INICIO e FIM da carga"), {});
+        log.save(QStringLiteral("linha comum"), {});
+        log.save(QStringLiteral("inicio e fim em minúsculas"), {});
+        log.save(QStringLiteral("--FIM--"), {});
+        QCOMPARE(read(dir.filePath("LogPDV/Notificacoes_250305.txt")),
+                 QByteArray("INICIO e FIM da carga\r\n"
+                            "05/03/2025 14:07:09 - linha comum\r\n"
+                            "05/03/2025 14:07:09 - inicio e fim em min\xc3\xbasculas\r\n"
+                            "--FIM--\r\n\r\n"));
+    }
+
+    void namedFileAppendsUntilMidnight()
+    {
+        QTemporaryDir dir;
+        const PdvLog log = logIn(dir.path());
+        m_now = QDateTime(QDate(2026, 12, 15), QTime(23, 59, 59));
+        log.save(QStringLiteral("a"), QStringLiteral("Carga_"));
+        log.save(QStringLiteral("b"), QStringLiteral("Carga_"));
+        m_now = m_now.addSecs(1);
+        log.save(QStringLiteral("c"), QStringLiteral("Carga_"));
+        QCOMPARE(read(dir.filePath("LogPDV/Carga_261215.txt")).count('\n'), 2);
+        QCOMPARE(read(dir.filePath("LogPDV/Carga_261216.txt")),
+                 QByteArray("16/12/2026 00:00:00 - c\r\n"));
+    }
+
+    void uncreatableFolderSkipsSilently()
+    {
+        QTemporaryDir dir;
+        QFile blocker(dir.filePath("LogPDV"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        m_now = QDateTime::currentDateTime();
+        logIn(dir.path()).save(QStringLiteral("x"), {});
+        QVERIFY(QFileInfo(dir.filePath("LogPDV")).isFile());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_PdvLog)
+#include "tst_PdvLog.moc"
