@@ -172,6 +172,7 @@ private slots:
         QTest::newRow("two directories") << QStringList{QStringLiteral("NEW"), QStringLiteral("other")} << 2;
         QTest::newRow("unknown option") << QStringList{QStringLiteral("NEW"), QStringLiteral("--fast")} << 2;
         QTest::newRow("date not ISO") << QStringList{QStringLiteral("NEW"), QStringLiteral("--date"), QStringLiteral("05/03/2025")} << 2;
+        QTest::newRow("date before 1900") << QStringList{QStringLiteral("NEW"), QStringLiteral("--date"), QStringLiteral("1899-12-31")} << 2;
         QTest::newRow("date missing its value") << QStringList{QStringLiteral("NEW"), QStringLiteral("--date")} << 2;
         QTest::newRow("zero lots") << QStringList{QStringLiteral("NEW"), QStringLiteral("--lots"), QStringLiteral("0")} << 2;
         QTest::newRow("negative seed") << QStringList{QStringLiteral("NEW"), QStringLiteral("--seed"), QStringLiteral("-1")} << 2;

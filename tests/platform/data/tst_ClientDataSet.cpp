@@ -178,6 +178,9 @@ void TestClientDataSet::locateByKeyValues()
 
     QVERIFY(!m_cds->locate(QStringLiteral("GRP"), 99));
     QCOMPARE(m_cds->fieldByName(QStringLiteral("SEQ")).asInteger(), 5);
+    // NaN found the first row with a number, so `--line nan` passed for a permitted line.
+    QVERIFY(!m_cds->locate(QStringLiteral("GRP"), qQNaN()));
+    QCOMPARE(m_cds->fieldByName(QStringLiteral("SEQ")).asInteger(), 5);
 }
 
 void TestClientDataSet::editsStayInMemory()
