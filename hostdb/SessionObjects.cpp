@@ -6,6 +6,8 @@
 #include "platform/data/Catalogue.h"
 #include "platform/sql/SessionContext.h"
 
+#include <cmath>
+
 namespace r01::hostdb {
 
 namespace {
@@ -48,9 +50,10 @@ void checkLogin(ServerSession& session, const QString& user, const QString& pass
                             QStringLiteral("ORA-01017: invalid username/password; logon denied"));
 }
 
-void checkRole(ServerSession& session, const QString& role, const QString& password)
+// The name arrives as Oracle reads it (an unquoted name upper-cased, a quoted one as
+// written) and is compared exactly, so a quoted lower-case name is another role.
+void checkRole(ServerSession& session, const QString& name, const QString& password)
 {
-    const QString name = role.toUpper();
     const auto rows = session.select(QStringLiteral("SELECT SENHA_HASH FROM PAPEL WHERE NOME = ?"), {name});
     if (rows.isEmpty())
         throw DatabaseError(Category::Authentication, 1919,
@@ -75,6 +78,11 @@ qint64 companyArgument(const QVariantList& args)
     const double value = args.value(0).toDouble(&ok);
     if (args.value(0).isNull() || !ok)
         raiseApplicationError(QStringLiteral("código de empresa não informado"));
+    // Company codes are whole numbers; anything else (NaN, an infinity, a fraction, a
+    // number beyond 64 bits) names no company and must not be cast into one.
+    constexpr double kLimit = 9223372036854775808.0; // 2^63
+    if (!std::isfinite(value) || value != std::trunc(value) || value >= kLimit || value < -kLimit)
+        raiseApplicationError(QStringLiteral("código de empresa inválido: %1").arg(value));
     return qint64(value);
 }
 
