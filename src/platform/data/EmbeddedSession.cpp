@@ -40,10 +40,10 @@ private:
     QList<SourceColumn> m_columns;
 };
 
-DatabaseError unsetBind(const QString& name, const QString& statement)
+DatabaseError unsetBind(const QString& name, const QString& context)
 {
-    return DatabaseError(Category::Data, 1008,
-                         QStringLiteral("ORA-01008: not all variables bound: :%1 has no value").arg(name), statement);
+    return DatabaseError::oracle(Category::Data, 1008,
+                                 QStringLiteral("not all variables bound: :%1 has no value").arg(name), context);
 }
 
 } // namespace
@@ -95,8 +95,8 @@ void EmbeddedSession::open(const QString& user, const QString& password)
 {
     const QString nativeDir = QDir::toNativeSeparators(m_directory);
     if (m_directory.isEmpty() || !QFileInfo(m_directory).isDir())
-        throw DatabaseError(Category::Connection, SQLITE_CANTOPEN,
-                            QStringLiteral("Database directory '%1' does not exist").arg(nativeDir));
+        throw DatabaseError::engine(Category::Connection, SQLITE_CANTOPEN,
+                                    QStringLiteral("Database directory '%1' does not exist").arg(nativeDir));
 
     const QByteArray serverFile = QFile::encodeName(QDir(m_directory).filePath(QStringLiteral("server.db")));
     int rc = sqlite3_open_v2(serverFile.constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
@@ -104,8 +104,8 @@ void EmbeddedSession::open(const QString& user, const QString& password)
         rc = sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         const QString reason = QString::fromUtf8(sqlite3_errstr(rc));
-        throw DatabaseError(Category::Connection, rc,
-                            QStringLiteral("Cannot open the database in '%1': server.db: %2").arg(nativeDir, reason));
+        throw DatabaseError::engine(Category::Connection, rc,
+                                    QStringLiteral("Cannot open the database in '%1': server.db: %2").arg(nativeDir, reason));
     }
     if (m_catalogue->mainDatabasePrivate())
         sqlite3_set_authorizer(m_db, &EmbeddedSession::authorize, this);
@@ -115,9 +115,9 @@ void EmbeddedSession::open(const QString& user, const QString& password)
     for (const QString& schema : m_catalogue->schemas()) {
         const QString file = QDir(m_directory).filePath(schema + QStringLiteral(".db"));
         if (!QFileInfo(file).isFile())
-            throw DatabaseError(Category::Connection, SQLITE_CANTOPEN,
-                                QStringLiteral("Cannot open the database in '%1': schema file %2.db is missing")
-                                    .arg(nativeDir, schema));
+            throw DatabaseError::engine(Category::Connection, SQLITE_CANTOPEN,
+                                        QStringLiteral("Cannot open the database in '%1': schema file %2.db is missing")
+                                            .arg(nativeDir, schema));
         exec(QStringLiteral("ATTACH DATABASE ? AS ") + quotedIdentifier(schema), {file});
     }
 
@@ -304,9 +304,10 @@ std::unique_ptr<DriverCursor> EmbeddedSession::execute(const QString& statement,
     m_pendingError = nullptr;
     const std::shared_ptr<const sql::Translation> translation = sql::Translator::translate(statement);
 
+    const QString& context = translation->context;
     switch (translation->kind) {
     case sql::Translation::Kind::Call:
-        runCalls(*translation, binds, statement);
+        runCalls(*translation, binds);
         return std::make_unique<NoRows>();
     case sql::Translation::Kind::SetRole:
         setRole(*translation);
@@ -316,27 +317,27 @@ std::unique_ptr<DriverCursor> EmbeddedSession::execute(const QString& statement,
         break;
     }
 
-    sqlite3_stmt* prepared = takeStatement(translation->sql, statement);
+    sqlite3_stmt* prepared = takeStatement(translation->sql, context);
     try {
-        bindNamed(prepared, binds, statement);
+        bindNamed(prepared, binds, context);
     } catch (...) {
         returnStatement(translation->sql, prepared);
         throw;
     }
-    auto cursor = std::make_unique<EmbeddedCursor>(*this, prepared, translation->sql, statement, *translation, binds);
+    auto cursor = std::make_unique<EmbeddedCursor>(*this, prepared, translation->sql, context, *translation, binds);
     if (translation->kind == sql::Translation::Kind::Modify)
         return std::make_unique<NoRows>();
     return cursor;
 }
 
-void EmbeddedSession::runCalls(const sql::Translation& translation, const BindValues& binds, const QString& statement)
+void EmbeddedSession::runCalls(const sql::Translation& translation, const BindValues& binds)
 {
     for (const sql::ProcedureCall& call : translation.calls) {
         const Catalogue::Procedure* procedure = m_catalogue->procedure(call.name);
         if (!procedure)
-            throw DatabaseError(Category::UnknownObject, 6550,
-                                QStringLiteral("ORA-06550: PLS-00201: identifier '%1' must be declared").arg(call.name),
-                                statement);
+            throw DatabaseError::oracle(Category::UnknownObject, 6550,
+                                        QStringLiteral("PLS-00201: identifier '%1' must be declared").arg(call.name),
+                                        translation.context);
         QVariantList args;
         for (const sql::CallArgument& argument : call.arguments) {
             if (argument.kind == sql::CallArgument::Kind::Literal) {
@@ -345,7 +346,7 @@ void EmbeddedSession::runCalls(const sql::Translation& translation, const BindVa
             }
             const auto it = binds.constFind(argument.bindName);
             if (it == binds.constEnd())
-                throw unsetBind(argument.bindName, statement);
+                throw unsetBind(argument.bindName, translation.context);
             const bool emptyText = it->typeId() == QMetaType::QString && it->toString().isEmpty();
             args.append(emptyText ? QVariant() : it.value());
         }
@@ -356,9 +357,9 @@ void EmbeddedSession::runCalls(const sql::Translation& translation, const BindVa
 void EmbeddedSession::setRole(const sql::Translation& translation)
 {
     if (!m_catalogue->roleCheck())
-        throw DatabaseError(Category::Authentication, 1924,
-                            QStringLiteral("ORA-01924: role '%1' not granted or does not exist").arg(translation.role),
-                            QStringLiteral("SET ROLE %1 IDENTIFIED BY ********").arg(translation.role));
+        throw DatabaseError::oracle(Category::Authentication, 1924,
+                                    QStringLiteral("role '%1' not granted or does not exist").arg(translation.role),
+                                    translation.context);
     m_catalogue->roleCheck()(*this, translation.role, translation.password);
 }
 

@@ -70,7 +70,7 @@ private:
     void registerFunctions();
     void runPositional(const QString& sqliteSql, const QVariantList& args, QList<QVariantList>* rows);
     void bindNamed(sqlite3_stmt* statement, const BindValues& binds, const QString& context);
-    void runCalls(const sql::Translation& translation, const BindValues& binds, const QString& statement);
+    void runCalls(const sql::Translation& translation, const BindValues& binds);
     void setRole(const sql::Translation& translation);
     void closeDatabase();
 
