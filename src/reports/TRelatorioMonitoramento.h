@@ -25,6 +25,7 @@ public:
     void setParametros(double linha, const QDate& data);
 
     report::Report& ppRelatorio() { return *m_relatorio; }
+    int ppImage1Tag() const { return m_tagLogo; }
     // The pages of the data core's prepared run.
     report::Document gera();
 
