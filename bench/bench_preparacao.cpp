@@ -2,10 +2,10 @@
 // line): the query with its sort, the keyed IN-list fill and the emission-date flag,
 // and the share of that time spent translating statements, inside the stand-in's
 // server functions and in the list fill. Prints ratios measured in this one run.
-#include "boundary/Module.h"
-#include "boundary/U_Global_Library.h"
+#include "datamodule/U_Global_Library.h"
 #include "hostdb/DemoDatabase.h"
 #include "hostdb/StandIn.h"
+#include "module/Module.h"
 #include "platform/data/Catalogue.h"
 #include "platform/sql/Translator.h"
 #include "reports/RelatorioSql.h"

@@ -300,24 +300,30 @@ QList<LotPlan> DayWriter::specialLots() const
         plan(30, {UE}, Raiser::Lot),
         plan(20, {CHINA}, Raiser::Lot),
     };
-    lots[4].farm = kFarmWithoutOwner;
-    lots[6].withoutRecords = true;
-    lots[6].zeroCounts = true;
-    lots[7].farm = kFarmWithoutPostcode;
-    lots[8].sparseGtaNumbers = true;
-    lots[10].gtaReasons = {QStringLiteral("DI"), QStringLiteral("TR")};
-    lots[10].animalReasons = {QStringLiteral("DI"), QStringLiteral("BD")};
-    lots[11].receipts = 2;
-    lots[11].gtasPerReceipt = 2;
-    lots[11].missingRecords = 3;
-    lots[12].receipts = 2;
-    lots[12].lastReceiptWithoutRecords = true;
-    lots[12].penLosses = true;
-    lots[13].animalReasons = {QStringLiteral("VC"), QStringLiteral("QR")};
-    lots[13].disqualifiedTo = NAO_CONFORME;
-    lots[14].sanitary = 3;
-    lots[15].receipts = 2;
-    lots[15].gtasPerReceipt = 3;
+    auto special = [&lots](int sequence) -> LotPlan& { return lots[sequence - 1]; };
+    special(demo::lot::kNoRaiser).farm = kFarmWithoutOwner;
+    special(demo::lot::kZeroCounts).withoutRecords = true;
+    special(demo::lot::kZeroCounts).zeroCounts = true;
+    special(demo::lot::kFarmWithoutPostcode).farm = kFarmWithoutPostcode;
+    special(demo::lot::kLongGtaList).sparseGtaNumbers = true;
+    LotPlan& disqualifiedGta = special(demo::lot::kAnimalOfDisqualifiedGta);
+    disqualifiedGta.gtaReasons = {QStringLiteral("DI"), QStringLiteral("TR")};
+    disqualifiedGta.animalReasons = {QStringLiteral("DI"), QStringLiteral("BD")};
+    LotPlan& missingRecords = special(demo::lot::kMissingAnimalRecords);
+    missingRecords.receipts = 2;
+    missingRecords.gtasPerReceipt = 2;
+    missingRecords.missingRecords = 3;
+    LotPlan& fromPens = special(demo::lot::kCountedFromPens);
+    fromPens.receipts = 2;
+    fromPens.lastReceiptWithoutRecords = true;
+    fromPens.penLosses = true;
+    LotPlan& outside = special(demo::lot::kOutsideTraceability);
+    outside.animalReasons = {QStringLiteral("VC"), QStringLiteral("QR")};
+    outside.disqualifiedTo = NAO_CONFORME;
+    special(demo::lot::kSanitarySlaughter).sanitary = 3;
+    LotPlan& twoSeries = special(demo::lot::kTwoGtaSeries);
+    twoSeries.receipts = 2;
+    twoSeries.gtasPerReceipt = 3;
     return lots;
 }
 
@@ -507,19 +513,17 @@ void DayWriter::writeLot(const LotPlan& plan)
 
     if (plan.zeroCounts)
         return;
-    QList<qint64> records;
     for (qsizetype i = 0; i < slaughtered.size(); ++i) {
         const Placed& p = slaughtered[i];
-        records.append(++m_record);
         m_w.insert(QStringLiteral("ORVEK_PEC.REGISTRO_ABATE"),
-                   {m_record, lot, int(i + 1), p.dia ? QVariant(p.dia) : none,
+                   {++m_record, lot, int(i + 1), p.dia ? QVariant(p.dia) : none,
                     p.destination != ownClass ? QVariant(p.destination) : none,
                     dbText(at(plan.date, 6 * 3600 + sequence * 600 + int(i) * 20))});
     }
-    for (int s = 0; s < plan.sanitary && !records.isEmpty(); ++s)
+    // A sanitary-slaughter record belongs to the lot: one per reason the lot was slaughtered for.
+    for (int s = 0; s < plan.sanitary && !slaughtered.isEmpty(); ++s)
         m_w.insert(QStringLiteral("ORVEK_PEC.ABATE_SANITARIO"),
-                   {++m_sanitary, lot, records[m_rng.between(0, int(records.size()) - 1)], s % 4 + 1,
-                    dbText(at(plan.date, 6 * 3600 + sequence * 600))});
+                   {++m_sanitary, lot, s % 4 + 1, dbText(at(plan.date, 6 * 3600 + sequence * 600))});
 }
 
 } // namespace

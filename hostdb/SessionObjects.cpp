@@ -48,9 +48,10 @@ void checkLogin(ServerSession& session, const QString& user, const QString& pass
                             QStringLiteral("ORA-01017: invalid username/password; logon denied"));
 }
 
-void checkRole(ServerSession& session, const QString& role, const QString& password)
+// The name arrives as Oracle reads it (an unquoted name upper-cased, a quoted one as
+// written) and is compared exactly, so a quoted lower-case name is another role.
+void checkRole(ServerSession& session, const QString& name, const QString& password)
 {
-    const QString name = role.toUpper();
     const auto rows = session.select(QStringLiteral("SELECT SENHA_HASH FROM PAPEL WHERE NOME = ?"), {name});
     if (rows.isEmpty())
         throw DatabaseError(Category::Authentication, 1919,

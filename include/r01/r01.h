@@ -11,6 +11,7 @@
 #ifndef R01_R01_H
 #define R01_R01_H
 
+#include <stdbool.h>
 #include <stddef.h>
 
 #ifdef __cplusplus
@@ -29,12 +30,18 @@ enum {
 void DBSyncXE(void* ignored1, void* ignored2, const char* connectionText);
 /* Makes the company current in the session. */
 void SetEmpresa(double company);
-/* Releases the shared forms, then the data module, then the application object if the
+/* Shows a new report form: modally (true; the call returns when the user closes it, or at
+ * once after a warning when the server clock is more than three hours off the local one)
+ * or modeless (false; the form lives until LibExit and needs the host's event loop). The
+ * first argument is ignored. */
+void Ex_F_RMonitoramentoDiarioRastreabilidadeV6(void* ignored, bool modal);
+/* Releases the report forms still open, the shared forms, then the data module, then the application object if the
  * module made it. */
 void LibExit(void);
 
 int r01_dbsync(const char* connectionText, char* message, size_t size);
 int r01_set_empresa(double company, char* message, size_t size);
+int r01_show_report(int modal, char* message, size_t size);
 int r01_exit(char* message, size_t size);
 
 #ifdef __cplusplus

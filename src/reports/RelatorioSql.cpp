@@ -224,8 +224,8 @@ QStringList RelatorioSql::legendaHabilitacoes()
 // Four sources, each summed per reason, then summed across the sources: disqualified
 // animals seen at the pens (left out when their GTA is disqualified for the same
 // reason), animals without records ('SB'), disqualified GTAs with their whole head
-// count once per reason of their history, and sanitary slaughter: each one once, through
-// its own slaughter record of the same lot, when that animal's class is traceable.
+// count once per reason of their history, and sanitary slaughter: each record of a lot
+// joined to the lot's slaughter records, counting those whose class is traceable.
 QStringList RelatorioSql::legendaMotivos()
 {
     static const char* const texto[] = {
@@ -296,7 +296,6 @@ QStringList RelatorioSql::legendaMotivos()
         "           AND O.ID_ORDEM_COMPRA_GADO = LA.ID_ORDEM_COMPRA_GADO",
         "           AND LA.DATA = :DATA_ABATE",
         "           AND O.ID_LINHA_PRODUCAO = :id_linha_producao",
-        "           AND R.ID_REGISTRO_ABATE = AB.ID_REGISTRO_ABATE",
         "           AND R.ID_LOTE_ABATE = LA.ID_LOTE_ABATE",
         "           AND DA.ID_DESTINO_ABATE = NVL(R.PROCEDENCIA_CURRAL, LA.ID_DESTINO_ABATE)",
         "           AND DA.CLASSIFICACAO_RASTREABILIDADE IS NOT NULL",

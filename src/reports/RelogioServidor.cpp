@@ -1,6 +1,6 @@
 #include "reports/RelogioServidor.h"
 
-#include "boundary/RotinasGlobais.h"
+#include "datamodule/RotinasGlobais.h"
 
 namespace r01::reports {
 

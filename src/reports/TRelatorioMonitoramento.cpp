@@ -1,6 +1,6 @@
 #include "reports/TRelatorioMonitoramento.h"
 
-#include "boundary/RotinasGlobais.h"
+#include "datamodule/RotinasGlobais.h"
 #include "platform/report/ReportGenerator.h"
 #include "reports/RelatorioLayout.h"
 #include "reports/TRelatorioMonitoramentoDados.h"

@@ -1,7 +1,7 @@
 #include "reports/TRelatorioMonitoramentoDados.h"
 
-#include "boundary/RotinasGlobais.h"
-#include "boundary/U_Global_Library.h"
+#include "datamodule/RotinasGlobais.h"
+#include "datamodule/U_Global_Library.h"
 #include "platform/core/DayDate.h"
 #include "reports/RelatorioSql.h"
 

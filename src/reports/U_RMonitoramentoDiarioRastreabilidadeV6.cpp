@@ -1,10 +1,10 @@
 #include "reports/U_RMonitoramentoDiarioRastreabilidadeV6.h"
 
 #include "platform/core/DayDate.h"
-#include "platform/core/Error.h"
 #include "platform/report/PageViewer.h"
 #include "platform/report/PrinterDevice.h"
 #include "platform/report/ScreenDevice.h"
+#include "platform/ui/HandlerGuard.h"
 #include "reports/DBLookupComboBox.h"
 #include "reports/DateEdit.h"
 #include "reports/RelogioServidor.h"
@@ -30,18 +30,6 @@ QList<QPointer<TF_RMonitoramentoDiarioRastreabilidadeV6>>& formularios()
 {
     static QList<QPointer<TF_RMonitoramentoDiarioRastreabilidadeV6>> lista;
     return lista;
-}
-
-// Runs an event handler: a silent abort ends it quietly, any other error shows its text.
-template <typename Handler>
-void protegido(QWidget* parent, Handler&& handler)
-{
-    try {
-        handler();
-    } catch (const Abort&) {
-    } catch (const Error& e) {
-        QMessageBox::critical(parent, QString(), e.text());
-    }
 }
 
 QLabel* rotulo(QWidget* parent, const char* name, const QString& text, const QRect& geometry)
@@ -133,8 +121,8 @@ TF_RMonitoramentoDiarioRastreabilidadeV6::TF_RMonitoramentoDiarioRastreabilidade
     setTabOrder(cxDateEditDataAbate, rbGTAFaixa);
     setTabOrder(rbGTAFaixa, RbGTANumeroSerie);
 
-    connect(B_Visualiza, &QToolButton::clicked, this, [this] { protegido(this, [this] { B_VisualizaClick(B_Visualiza); }); });
-    connect(B_Imprime, &QToolButton::clicked, this, [this] { protegido(this, [this] { B_VisualizaClick(B_Imprime); }); });
+    connect(B_Visualiza, &QToolButton::clicked, this, [this] { ui::HandlerGuard::run([this] { B_VisualizaClick(B_Visualiza); }); });
+    connect(B_Imprime, &QToolButton::clicked, this, [this] { ui::HandlerGuard::run([this] { B_VisualizaClick(B_Imprime); }); });
     connect(B_Sair, &QToolButton::clicked, this, &QDialog::close);
 }
 
@@ -159,7 +147,7 @@ void TF_RMonitoramentoDiarioRastreabilidadeV6::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        protegido(this, [this] { FormShow(); });
+        ui::HandlerGuard::run([this] { FormShow(); });
 }
 
 void TF_RMonitoramentoDiarioRastreabilidadeV6::FormShow()

@@ -52,7 +52,7 @@ private slots:
     void lotsPrintOneToSixRows_data()
     {
         QTest::addColumn<int>("sequence");
-        for (int n = 1; n <= 6; ++n)
+        for (int n = demo::lot::kRaiserOnLot; n <= demo::lot::kLongRaiserName; ++n)
             QTest::addRow("lot %d prints %d rows", n, n) << n;
     }
     void lotsPrintOneToSixRows()
@@ -76,11 +76,11 @@ private slots:
         QTest::addColumn<bool>("owner");
         QTest::addColumn<bool>("assessor");
         QTest::addColumn<bool>("orderName");
-        QTest::newRow("name on the lot") << 1 << true << true << true << true;
-        QTest::newRow("assessor first: no lot name, no owner") << 2 << false << false << true << true;
-        QTest::newRow("order's owner") << 3 << false << true << true << true;
-        QTest::newRow("farm's owner through the order") << 4 << false << false << false << true;
-        QTest::newRow("no raiser at all") << 5 << false << false << false << false;
+        QTest::newRow("name on the lot") << demo::lot::kRaiserOnLot << true << true << true << true;
+        QTest::newRow("assessor first: no lot name, no owner") << demo::lot::kRaiserIsAssessor << false << false << true << true;
+        QTest::newRow("order's owner") << demo::lot::kRaiserIsOrderOwner << false << true << true << true;
+        QTest::newRow("farm's owner through the order") << demo::lot::kRaiserIsFarmOwner << false << false << false << true;
+        QTest::newRow("no raiser at all") << demo::lot::kNoRaiser << false << false << false << false;
     }
     void raiserFallbacks()
     {
@@ -100,17 +100,17 @@ private slots:
 
     void longTexts()
     {
-        const QString name = fn(QStringLiteral("ORVEK_PEC.PKG_LOTE_ABATE.NOME_PECUARISTA_LOTE(:P0)"), {lot(6)}).toString();
+        const QString name = fn(QStringLiteral("ORVEK_PEC.PKG_LOTE_ABATE.NOME_PECUARISTA_LOTE(:P0)"), {lot(demo::lot::kLongRaiserName)}).toString();
         QVERIFY2(name.size() > 200, qPrintable(name));
         for (const double flag : {0.0, 1.0}) {
             const QString gtas = fn(QStringLiteral("ORVEK_PEC.PKG_REGISTRO_ABATE.GTA_LOTE_ABATE(:P0, :P1, :P2)"),
-                                    {order(9), lot(9), flag}).toString();
+                                    {order(demo::lot::kLongGtaList), lot(demo::lot::kLongGtaList), flag}).toString();
             QVERIFY2(gtas.size() > 500, qPrintable(gtas));
         }
         const QString ranges = fn(QStringLiteral("ORVEK_PEC.PKG_REGISTRO_ABATE.GTA_LOTE_ABATE(:P0, :P1, 0)"),
-                                  {order(16), lot(16)}).toString();
+                                  {order(demo::lot::kTwoGtaSeries), lot(demo::lot::kTwoGtaSeries)}).toString();
         const QString each = fn(QStringLiteral("ORVEK_PEC.PKG_REGISTRO_ABATE.GTA_LOTE_ABATE(:P0, :P1, 1)"),
-                                {order(16), lot(16)}).toString();
+                                {order(demo::lot::kTwoGtaSeries), lot(demo::lot::kTwoGtaSeries)}).toString();
         QVERIFY2(ranges.contains(u'-') && ranges.contains(QStringLiteral("; ")) && ranges.size() < each.size(),
                  qPrintable(ranges + QStringLiteral(" | ") + each));
     }
@@ -119,19 +119,19 @@ private slots:
     {
         const auto pens = rows(*m_db, QStringLiteral("SELECT NVL(QUANTIDADE,0) + NVL(QUANTIDADE_REJEITADO,0) + NVL(QUANTIDADE_EMERGENCIA,0)"
                                                      " + NVL(QUANTIDADE_MORTO,0) Q FROM ORVEK_PEC.LOTE_ABATE_CURRAL WHERE ID_LOTE_ABATE = :P0"),
-                               {lot(7)});
+                               {lot(demo::lot::kZeroCounts)});
         QVERIFY(!pens.isEmpty());
         for (const QVariantList& pen : pens)
             QCOMPARE(pen[0].toDouble(), 0.0);
         QCOMPARE(scalar(*m_db, QStringLiteral("SELECT COUNT(*) V FROM ORVEK_PEC.DIA D, ORVEK_PEC.GTA G"
-                                              " WHERE D.ID_GTA = G.ID_GTA AND G.ID_LOTE_ABATE = :P0"), {lot(7)}).toInt(), 0);
+                                              " WHERE D.ID_GTA = G.ID_GTA AND G.ID_LOTE_ABATE = :P0"), {lot(demo::lot::kZeroCounts)}).toInt(), 0);
     }
 
     void farmWithoutPostcode()
     {
         const auto farms = rows(*m_db, QStringLiteral("SELECT P.CEP FROM ORVEK_PEC.RECEBIMENTO_GADO R, ORVEK_PEC.PROPRIEDADE_RURAL P"
                                                       " WHERE R.ID_ORDEM_COMPRA_GADO = :P0 AND P.ID_PROPRIEDADE_RURAL = R.ID_PROPRIEDADE_RURAL"),
-                                {order(8)});
+                                {order(demo::lot::kFarmWithoutPostcode)});
         QVERIFY(!farms.isEmpty());
         for (const QVariantList& farm : farms)
             QVERIFY(farm[0].isNull());
@@ -144,7 +144,7 @@ private slots:
                            " FROM ORVEK_PEC.GTA G, ORVEK_PEC.DIA D, ORVEK_PEC.DESTINO_ABATE DA"
                            " WHERE G.ID_LOTE_ABATE = :P0 AND D.ID_GTA = G.ID_GTA"
                            " AND DA.ID_DESTINO_ABATE = ORVEK_PEC.PKG_HISTORICO_ANOMALIA_DIA.RETORNA_PROXIMA_PROCEDENCIA(G.ID_GTA, D.ID_DIA, G.ID_LOTE_ABATE)"),
-            {lot(10)});
+            {lot(demo::lot::kSharedCodeAndPriority)});
         QSet<QString> printed;
         for (const QVariantList& c : classes)
             printed.insert(c[1].toString() + u'/' + c[2].toString());
@@ -163,33 +163,33 @@ private slots:
         QTest::newRow("animal disqualified for its GTA's own reason") << QStringLiteral(
             "SELECT COUNT(*) V FROM ORVEK_PEC.DIA D, ORVEK_PEC.GTA G, ORVEK_PEC.MOTIVO_DESCLASSIFICACAO M"
             " WHERE G.ID_LOTE_ABATE = :P0 AND D.ID_GTA = G.ID_GTA AND D.DESCLASSIFICADO = 1 AND G.DESCLASSIFICADO = 1"
-            " AND M.SIGLA = G.MOTIVO_DESCLASSIFICACAO AND D.MOTIVO_DESCLASSIFICACAO = G.MOTIVO_DESCLASSIFICACAO") << 11;
+            " AND M.SIGLA = G.MOTIVO_DESCLASSIFICACAO AND D.MOTIVO_DESCLASSIFICACAO = G.MOTIVO_DESCLASSIFICACAO") << demo::lot::kAnimalOfDisqualifiedGta;
         QTest::newRow("disqualified GTA with two reasons in its history") << QStringLiteral(
             "SELECT COUNT(DISTINCT H.MOTIVO_DESCLASSIFICACAO) - 1 V FROM ORVEK_PEC.GTA G, ORVEK_PEC.HISTORICO_ANOMALIA_GTA H"
-            " WHERE G.ID_LOTE_ABATE = :P0 AND G.DESCLASSIFICADO = 1 AND H.ID_GTA = G.ID_GTA") << 11;
+            " WHERE G.ID_LOTE_ABATE = :P0 AND G.DESCLASSIFICADO = 1 AND H.ID_GTA = G.ID_GTA") << demo::lot::kAnimalOfDisqualifiedGta;
         QTest::newRow("GTA with fewer animal records than head") << QStringLiteral(
             "SELECT COUNT(*) V FROM ORVEK_PEC.GTA G WHERE G.ID_LOTE_ABATE = :P0"
             " AND (SELECT COUNT(*) FROM ORVEK_PEC.DIA D WHERE D.ID_GTA = G.ID_GTA) BETWEEN 1 AND"
             " NVL(G.FAIXA1_M,0)+NVL(G.FAIXA2_M,0)+NVL(G.FAIXA3_M,0)+NVL(G.FAIXA4_M,0)+NVL(G.FAIXA5_M,0)"
-            " +NVL(G.FAIXA1_F,0)+NVL(G.FAIXA2_F,0)+NVL(G.FAIXA3_F,0)+NVL(G.FAIXA4_F,0)+NVL(G.FAIXA5_F,0) - 1") << 12;
+            " +NVL(G.FAIXA1_F,0)+NVL(G.FAIXA2_F,0)+NVL(G.FAIXA3_F,0)+NVL(G.FAIXA4_F,0)+NVL(G.FAIXA5_F,0) - 1") << demo::lot::kMissingAnimalRecords;
         QTest::newRow("GTA without records counted from pens with losses") << QStringLiteral(
             "SELECT COUNT(*) V FROM ORVEK_PEC.GTA G, ORVEK_PEC.ITEM_RECEBIMENTO_GADO IR, ORVEK_PEC.LOTE_ABATE_CURRAL LC"
             " WHERE G.ID_LOTE_ABATE = :P0 AND NOT EXISTS (SELECT 1 FROM ORVEK_PEC.DIA D WHERE D.ID_GTA = G.ID_GTA)"
             " AND IR.ID_RECEBIMENTO_GADO = G.ID_RECEBIMENTO_GADO AND LC.ID_ITEM_RECEBIMENTO_GADO = IR.ID_ITEM_RECEBIMENTO_GADO"
-            " AND LC.QUANTIDADE > 0") << 13;
+            " AND LC.QUANTIDADE > 0") << demo::lot::kCountedFromPens;
         QTest::newRow("pen losses") << QStringLiteral(
-            "SELECT COUNT(*) V FROM ORVEK_PEC.LOTE_ABATE_CURRAL WHERE ID_LOTE_ABATE = :P0 AND QUANTIDADE_MORTO > 0") << 13;
+            "SELECT COUNT(*) V FROM ORVEK_PEC.LOTE_ABATE_CURRAL WHERE ID_LOTE_ABATE = :P0 AND QUANTIDADE_MORTO > 0") << demo::lot::kCountedFromPens;
         QTest::newRow("animals moved out of traceability") << QStringLiteral(
             "SELECT COUNT(*) V FROM ORVEK_PEC.GTA G, ORVEK_PEC.DIA D, ORVEK_PEC.DESTINO_ABATE DA"
             " WHERE G.ID_LOTE_ABATE = :P0 AND D.ID_GTA = G.ID_GTA AND DA.CLASSIFICACAO_RASTREABILIDADE IS NULL"
-            " AND DA.ID_DESTINO_ABATE = ORVEK_PEC.PKG_HISTORICO_ANOMALIA_DIA.RETORNA_PROXIMA_PROCEDENCIA(G.ID_GTA, D.ID_DIA, G.ID_LOTE_ABATE)") << 14;
+            " AND DA.ID_DESTINO_ABATE = ORVEK_PEC.PKG_HISTORICO_ANOMALIA_DIA.RETORNA_PROXIMA_PROCEDENCIA(G.ID_GTA, D.ID_DIA, G.ID_LOTE_ABATE)") << demo::lot::kOutsideTraceability;
         QTest::newRow("reason not shown at the pens") << QStringLiteral(
             "SELECT COUNT(*) V FROM ORVEK_PEC.GTA G, ORVEK_PEC.DIA D, ORVEK_PEC.MOTIVO_DESCLASSIFICACAO M"
             " WHERE G.ID_LOTE_ABATE = :P0 AND D.ID_GTA = G.ID_GTA AND D.DESCLASSIFICADO = 1"
-            " AND M.SIGLA = D.MOTIVO_DESCLASSIFICACAO AND M.VISIB_CURRAL = 0") << 14;
+            " AND M.SIGLA = D.MOTIVO_DESCLASSIFICACAO AND M.VISIB_CURRAL = 0") << demo::lot::kOutsideTraceability;
         QTest::newRow("sanitary slaughter") << QStringLiteral(
-            "SELECT COUNT(*) V FROM ORVEK_PEC.ABATE_SANITARIO A, ORVEK_PEC.REGISTRO_ABATE R"
-            " WHERE A.ID_LOTE_ABATE = :P0 AND R.ID_REGISTRO_ABATE = A.ID_REGISTRO_ABATE AND R.ID_LOTE_ABATE = A.ID_LOTE_ABATE") << 15;
+            "SELECT COUNT(DISTINCT A.ID_MOTIVO_ABATE_SANITARIO) V FROM ORVEK_PEC.ABATE_SANITARIO A"
+            " WHERE A.ID_LOTE_ABATE = :P0") << demo::lot::kSanitarySlaughter;
     }
     void disqualifications()
     {

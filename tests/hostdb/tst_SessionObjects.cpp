@@ -97,6 +97,8 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::newRow("right password") << QStringLiteral("SET ROLE ORVEK_USER IDENTIFIED BY \"Papel-3\"") << QString() << 0;
         QTest::newRow("role name in lower case") << QStringLiteral("SET ROLE orvek_user IDENTIFIED BY \"Papel-3\"") << QString() << 0;
+        QTest::newRow("quoted role name in lower case is another role")
+            << QStringLiteral("SET ROLE \"orvek_user\" IDENTIFIED BY \"Papel-3\"") << QStringLiteral("Papel-3") << 1919;
         QTest::newRow("wrong password") << QStringLiteral("SET ROLE ORVEK_USER IDENTIFIED BY Errada77") << QStringLiteral("Errada77") << 1979;
         QTest::newRow("unknown role") << QStringLiteral("SET ROLE ORVEK_ADMIN IDENTIFIED BY \"Papel-3\"") << QStringLiteral("Papel-3") << 1919;
     }

@@ -59,6 +59,11 @@ void PlantaTeste::row(const char* table, const QVariantList& values)
     m_w->insert(QStringLiteral("ORVEK_PEC.") + QLatin1String(table), values);
 }
 
+void PlantaTeste::exec(const QString& sql)
+{
+    m_w->exec(sql);
+}
+
 PlantaTeste::Lote PlantaTeste::lote(int sequencia, int classePropria, const QVariant& pecuaristaLote,
                                     const QVariant& acessor, const QVariant& proprietario, int fazenda,
                                     const QString& chegada, const QDate& dia)

@@ -24,6 +24,8 @@ public:
     void entidade(int id, const QString& nome);
     // A row of an ORVEK_PEC table.
     void row(const char* table, const QVariantList& values);
+    // A statement on the fixture's files, schemas attached under their names.
+    void exec(const QString& sql);
 
     struct Lote {
         int id;

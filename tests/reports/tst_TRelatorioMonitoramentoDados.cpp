@@ -1,9 +1,9 @@
 #include "PlantaTeste.h"
 
-#include "boundary/Module.h"
-#include "boundary/U_Global_Library.h"
+#include "datamodule/U_Global_Library.h"
 #include "hostdb/DemoDatabase.h"
 #include "hostdb/SqliteWriter.h"
+#include "module/Module.h"
 #include "platform/core/Error.h"
 #include "platform/core/DayDate.h"
 #include "platform/data/Query.h"
@@ -323,20 +323,25 @@ private slots:
         planta().row("GTA", {9020, l.recebimento, l.id, "SP", "E", 1, 1, "DI", null, null, null, null, null, null,
                              null, null, null, null});
         planta().row("HISTORICO_ANOMALIA_GTA", {9021, 9020, "2025-03-05 01:00:00", "OC", null});
-        // Two sanitary slaughters: one of an animal in a traceable class, one outside traceability.
+        // Sanitary slaughter counts the lot's slaughtered head of traceable classes: the lot's
+        // own class and class 2 count, the animal moved out of traceability does not; a lot
+        // whose head are all outside traceability lists nothing.
         planta().row("MOTIVO_ABATE_SANITARIO", {1, "Tuberculose"});
+        planta().row("MOTIVO_ABATE_SANITARIO", {2, "Fratura"});
         planta().row("REGISTRO_ABATE", {9030, l.id, 1, null, null, "2025-03-05 06:00:00"});
         planta().row("REGISTRO_ABATE", {9031, l.id, 2, null, 2, "2025-03-05 06:01:00"});
         planta().row("REGISTRO_ABATE", {9032, l.id, 3, null, PlantaTeste::kNaoRastreada, "2025-03-05 06:02:00"});
-        planta().row("ABATE_SANITARIO", {9040, l.id, 9030, 1, "2025-03-05 06:00:00"});
-        planta().row("ABATE_SANITARIO", {9041, l.id, 9032, 1, "2025-03-05 06:02:00"});
+        planta().row("ABATE_SANITARIO", {9040, l.id, 1, "2025-03-05 06:00:00"});
+        const auto foraDaRastreabilidade = planta().lote(2, PlantaTeste::kNaoRastreada);
+        planta().row("REGISTRO_ABATE", {9033, foraDaRastreabilidade.id, 1, null, null, "2025-03-05 07:00:00"});
+        planta().row("ABATE_SANITARIO", {9041, foraDaRastreabilidade.id, 2, "2025-03-05 07:00:00"});
         auto& d = prepara();
         QVERIFY(d.ppSummaryBand1BeforePrint(PlantaTeste::kLinha, PlantaTeste::kDia));
         QList<QVariantList> motivos;
         for (int i = 0; i < d.ppBDEPipeline2.rowCount(); ++i)
             motivos.append({d.ppBDEPipeline2.value(i, "MOTIVO"), d.ppBDEPipeline2.value(i, "DESCRICAO"),
                             d.ppBDEPipeline2.value(i, "QTDE").toDouble()});
-        QCOMPARE(motivos, QList<QVariantList>({{"1", "Tuberculose", 1.0},
+        QCOMPARE(motivos, QList<QVariantList>({{"1", "Tuberculose", 2.0},
                                                {"BD", "Brinco danificado", 1.0},
                                                {"DI", "Documentação irregular", 4.0},
                                                {"SB", "Animal sem DIA", 2.0}}));
@@ -349,6 +354,30 @@ private slots:
         auto& d = prepara();
         QVERIFY(!d.ppSummaryBand1BeforePrint(PlantaTeste::kLinha, PlantaTeste::kDia));
         QCOMPARE(d.ppBDEPipeline2.rowCount(), 0);
+    }
+
+    // The host's table need not hold more than the columns the legend reads: the report
+    // still prints the sanitary-slaughter reason.
+    void abateSanitarioSoComAsColunasDoContrato()
+    {
+        planta().exec("DROP TABLE ORVEK_PEC.ABATE_SANITARIO");
+        planta().exec("CREATE TABLE ORVEK_PEC.ABATE_SANITARIO (ID_LOTE_ABATE NUMBER(10), ID_MOTIVO_ABATE_SANITARIO NUMBER(10))");
+        const auto l = planta().lote(1, 1, 1);
+        planta().gtaComAnimais(l, l.recebimento, 1, 2, 0);
+        planta().row("MOTIVO_ABATE_SANITARIO", {3, "Caquexia"});
+        planta().row("REGISTRO_ABATE", {9030, l.id, 1, null, null, "2025-03-05 06:00:00"});
+        planta().row("REGISTRO_ABATE", {9031, l.id, 2, null, null, "2025-03-05 06:01:00"});
+        planta().row("ABATE_SANITARIO", {l.id, 3});
+        reports::TRelatorioMonitoramento relatorio(prepara());
+        relatorio.setParametros(PlantaTeste::kLinha, PlantaTeste::kDia);
+        const report::Document documento = relatorio.gera();
+        QStringList textos;
+        for (const report::Primitive& p : documento.pages.back())
+            if (p.kind == report::Primitive::Kind::Text)
+                textos << p.text;
+        const qsizetype motivo = textos.indexOf("Caquexia");
+        QVERIFY2(motivo > 0, qPrintable(textos.join(u'|')));
+        QCOMPARE(textos.mid(motivo - 1, 3), QStringList({"3", "Caquexia", "2"}));
     }
 
     // The layout fed straight from the prepared datasets: detail rows, the legend reload
@@ -452,6 +481,151 @@ private slots:
         QCOMPARE(d.ppBDEPipeline1.rowCount(), 0);
         QCOMPARE(consulta("SELECT CHAVE, NUMERO FROM ORVEK.CLAUSULA_IN ORDER BY CHAVE"),
                  QList<QVariantList>({{3, 99.0}, {4, 2.0}}));
+    }
+
+    // "Motivos de Desclassificação" of the default demo day recomputed here from the plain
+    // tables by the four rules: disqualified animals of the day's GTAs (reached through
+    // the pens) with reasons shown at the pens, unless their GTA is disqualified for the
+    // same reason; head without records ('SB'); disqualified GTAs' head once per reason of
+    // their history; and each sanitary-slaughter record of a lot times the lot's
+    // slaughtered head of traceable classes.
+    void diaDeDemonstracaoMotivosPelasRegras()
+    {
+        m_planta.reset();
+        QTemporaryDir dir;
+        hostdb::DemoDayOptions options;
+        options.date = QDate(2026, 3, 10);
+        const hostdb::DemoAccess access = hostdb::createDemoDatabase(dir.filePath("db"), options, false);
+        QFile connectionFile(QDir(access.serverName).filePath("connection.txt"));
+        QVERIFY(connectionFile.open(QIODevice::ReadOnly));
+        module::dbSync(connectionFile.readAll());
+        TRelatorioMonitoramentoDados d;
+        const double linha = hostdb::demo::kMainLine;
+        d.preparaRelatorio(linha, options.date, ListagemGta::PorFaixa);
+        QVERIFY(d.ppSummaryBand1BeforePrint(linha, options.date));
+
+        auto numero = [](const QVariant& v) { return qint64(v.toDouble()); };
+        // Lots of the day, and those on the line (by the lot's own order) with their own class.
+        QSet<qint64> lotesDoDia;
+        QHash<qint64, qint64> lotes;
+        QHash<qint64, qint64> linhaDaOrdem;
+        for (const QVariantList& r : consulta("SELECT ID_ORDEM_COMPRA_GADO, ID_LINHA_PRODUCAO FROM ORVEK_PEC.ORDEM_COMPRA_GADO"))
+            linhaDaOrdem.insert(numero(r[0]), numero(r[1]));
+        for (const QVariantList& r : consulta("SELECT ID_LOTE_ABATE, ID_DESTINO_ABATE, DATA, ID_ORDEM_COMPRA_GADO"
+                                              " FROM ORVEK_PEC.LOTE_ABATE")) {
+            if (r[2].toDateTime().date() != options.date)
+                continue;
+            lotesDoDia.insert(numero(r[0]));
+            if (linhaDaOrdem.value(numero(r[3])) == qint64(linha))
+                lotes.insert(numero(r[0]), numero(r[1]));
+        }
+        QVERIFY(!lotes.isEmpty());
+        // The day's GTAs through the pens: receipt -> item -> pen record of a lot of the day,
+        // the receipt's order on the line.
+        QSet<qint64> gtasPelosCurrais;
+        {
+            QHash<qint64, qint64> ordemDoRecebimento, recebimentoDoItem;
+            for (const QVariantList& r : consulta("SELECT ID_RECEBIMENTO_GADO, ID_ORDEM_COMPRA_GADO FROM ORVEK_PEC.RECEBIMENTO_GADO"))
+                ordemDoRecebimento.insert(numero(r[0]), numero(r[1]));
+            for (const QVariantList& r : consulta("SELECT ID_ITEM_RECEBIMENTO_GADO, ID_RECEBIMENTO_GADO FROM ORVEK_PEC.ITEM_RECEBIMENTO_GADO"))
+                recebimentoDoItem.insert(numero(r[0]), numero(r[1]));
+            QSet<qint64> recebimentos;
+            for (const QVariantList& r : consulta("SELECT ID_LOTE_ABATE, ID_ITEM_RECEBIMENTO_GADO FROM ORVEK_PEC.LOTE_ABATE_CURRAL")) {
+                const qint64 recebimento = recebimentoDoItem.value(numero(r[1]));
+                if (lotesDoDia.contains(numero(r[0])) && linhaDaOrdem.value(ordemDoRecebimento.value(recebimento)) == qint64(linha))
+                    recebimentos.insert(recebimento);
+            }
+            for (const QVariantList& r : consulta("SELECT ID_GTA, ID_RECEBIMENTO_GADO FROM ORVEK_PEC.GTA"))
+                if (recebimentos.contains(numero(r[1])))
+                    gtasPelosCurrais.insert(numero(r[0]));
+        }
+        QHash<QString, QString> motivoDesc;
+        QSet<QString> visiveis;
+        for (const QVariantList& r : consulta("SELECT SIGLA, DESCRICAO, VISIB_CURRAL FROM ORVEK_PEC.MOTIVO_DESCLASSIFICACAO")) {
+            motivoDesc.insert(r[0].toString(), r[1].toString());
+            if (numero(r[2]) == 1)
+                visiveis.insert(r[0].toString());
+        }
+        struct Gta {
+            qint64 lote;
+            bool desclassificado;
+            QString motivo;
+            double cabecas;
+            int registros = 0;
+        };
+        QHash<qint64, Gta> gtas;
+        for (const QVariantList& r : consulta("SELECT ID_GTA, ID_LOTE_ABATE, DESCLASSIFICADO, MOTIVO_DESCLASSIFICACAO,"
+                                              " FAIXA1_M, FAIXA2_M, FAIXA3_M, FAIXA4_M, FAIXA5_M,"
+                                              " FAIXA1_F, FAIXA2_F, FAIXA3_F, FAIXA4_F, FAIXA5_F FROM ORVEK_PEC.GTA")) {
+            double cabecas = 0;
+            for (int i = 4; i < 14; ++i)
+                cabecas += r[i].toDouble();
+            gtas.insert(numero(r[0]), Gta{numero(r[1]), numero(r[2]) == 1, r[3].toString(), cabecas});
+        }
+        QMap<QPair<QString, QString>, double> esperado;
+        // Disqualified animals, one count per entry of their history.
+        QHash<qint64, QStringList> historicoDia;
+        for (const QVariantList& r : consulta("SELECT ID_DIA, MOTIVO_DESCLASSIFICACAO FROM ORVEK_PEC.HISTORICO_ANOMALIA_DIA"))
+            historicoDia[numero(r[0])].append(r[1].toString());
+        for (const QVariantList& r : consulta("SELECT ID_DIA, ID_GTA, DESCLASSIFICADO, MOTIVO_DESCLASSIFICACAO FROM ORVEK_PEC.DIA")) {
+            Gta& g = gtas[numero(r[1])];
+            ++g.registros;
+            if (numero(r[2]) != 1 || !gtasPelosCurrais.contains(numero(r[1])))
+                continue;
+            const QString proprio = r[3].toString();
+            if (g.desclassificado && motivoDesc.contains(g.motivo) && g.motivo == proprio)
+                continue;
+            for (const QString& motivo : historicoDia.value(numero(r[0])))
+                if (visiveis.contains(motivo))
+                    esperado[{motivo, motivoDesc.value(motivo)}] += 1;
+        }
+        // Head without records, and disqualified GTAs once per reason of their history.
+        QHash<qint64, QSet<QString>> historicoGta;
+        for (const QVariantList& r : consulta("SELECT ID_GTA, MOTIVO_DESCLASSIFICACAO FROM ORVEK_PEC.HISTORICO_ANOMALIA_GTA"))
+            if (motivoDesc.contains(r[1].toString()))
+                historicoGta[numero(r[0])].insert(r[1].toString());
+        for (auto g = gtas.cbegin(); g != gtas.cend(); ++g) {
+            if (!lotes.contains(g->lote))
+                continue;
+            if (!g->desclassificado && g->registros > 0 && g->registros < g->cabecas)
+                esperado[{"SB", motivoDesc.value("SB")}] += g->cabecas - g->registros;
+            if (g->desclassificado)
+                for (const QString& motivo : historicoGta.value(g.key()))
+                    esperado[{motivo, motivoDesc.value(motivo)}] += g->cabecas;
+        }
+        // Sanitary slaughter: each record of a lot counts the lot's traceable slaughtered head.
+        QSet<qint64> rastreaveis;
+        for (const QVariantList& r : consulta("SELECT ID_DESTINO_ABATE, CLASSIFICACAO_RASTREABILIDADE FROM ORVEK_PEC.DESTINO_ABATE"))
+            if (!r[1].isNull())
+                rastreaveis.insert(numero(r[0]));
+        QHash<qint64, int> abatidosRastreaveis;
+        for (const QVariantList& r : consulta("SELECT ID_LOTE_ABATE, PROCEDENCIA_CURRAL FROM ORVEK_PEC.REGISTRO_ABATE")) {
+            const qint64 lote = numero(r[0]);
+            if (lotes.contains(lote) && rastreaveis.contains(r[1].isNull() ? lotes.value(lote) : numero(r[1])))
+                ++abatidosRastreaveis[lote];
+        }
+        QHash<QString, QString> sanitarios;
+        for (const QVariantList& r : consulta("SELECT ID_MOTIVO_ABATE_SANITARIO, DESCRICAO FROM ORVEK_PEC.MOTIVO_ABATE_SANITARIO"))
+            sanitarios.insert(QString::number(numero(r[0])), r[1].toString());
+        int registrosSanitarios = 0;
+        for (const QVariantList& r : consulta("SELECT ID_LOTE_ABATE, ID_MOTIVO_ABATE_SANITARIO FROM ORVEK_PEC.ABATE_SANITARIO")) {
+            if (!lotes.contains(numero(r[0])))
+                continue;
+            ++registrosSanitarios;
+            const QString codigo = QString::number(numero(r[1]));
+            esperado[{codigo, sanitarios.value(codigo)}] += abatidosRastreaveis.value(numero(r[0]));
+        }
+        QVERIFY(registrosSanitarios > 1);
+
+        QList<QVariantList> calculado;
+        for (auto e = esperado.cbegin(); e != esperado.cend(); ++e)
+            if (e.value() > 0)
+                calculado.append({e.key().first, e.key().second, e.value()});
+        QList<QVariantList> legenda;
+        for (int i = 0; i < d.ppBDEPipeline2.rowCount(); ++i)
+            legenda.append({d.ppBDEPipeline2.value(i, "MOTIVO"), d.ppBDEPipeline2.value(i, "DESCRICAO"),
+                            d.ppBDEPipeline2.value(i, "QTDE").toDouble()});
+        QCOMPARE(legenda, calculado);
     }
 
     // The default demo day: the rows' head counts add up to the animals that the day's

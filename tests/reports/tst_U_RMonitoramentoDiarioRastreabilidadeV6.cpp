@@ -1,5 +1,5 @@
-#include "boundary/Module.h"
-#include "boundary/U_Global_Library.h"
+#include "module/Module.h"
+#include "datamodule/U_Global_Library.h"
 #include "hostdb/DemoDatabase.h"
 #include "platform/core/DayDate.h"
 #include "platform/data/Query.h"

@@ -1,8 +1,8 @@
 #include "HostSession.h"
 
-#include "boundary/Module.h"
-#include "boundary/U_Global_Library.h"
+#include "datamodule/U_Global_Library.h"
 #include "hostdb/StandIn.h"
+#include "module/Module.h"
 
 #include <QDir>
 #include <QFile>

@@ -12,8 +12,9 @@ namespace r01::data {
 
 // A database connection: driver id, name, an ordered parameter list, connect
 // handlers and the type-mapping rules for result columns. Each statement commits on
-// its own; there are no explicit transactions. A DATABASE that is a file: URI or an
-// existing directory opens the embedded stand-in; anything else is an Oracle connect string.
+// its own; there are no explicit transactions. A DATABASE that is a file: URI or a
+// directory holding server.db opens the embedded stand-in; anything else is an Oracle
+// connect string, even where a folder of that name exists.
 class Connection {
 public:
     using Handler = std::function<void(Connection&)>;

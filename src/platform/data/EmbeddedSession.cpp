@@ -47,11 +47,15 @@ DatabaseError unsetBind(const QString& name, const QString& statement)
 
 } // namespace
 
+// A bare name is an Oracle connect string unless it is a directory that holds the
+// stand-in's main file: a folder that merely shares an alias's name must not turn a
+// production connect into a stand-in attempt.
 bool EmbeddedSession::handles(const QString& database)
 {
     if (database.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
         return true;
-    return !database.isEmpty() && QFileInfo(database).isDir();
+    return !database.isEmpty() && QFileInfo(database).isDir()
+        && QFileInfo(QDir(database).filePath(QStringLiteral("server.db"))).isFile();
 }
 
 EmbeddedSession::EmbeddedSession(const QString& database, const QString& user, const QString& password,

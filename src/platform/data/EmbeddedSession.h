@@ -21,7 +21,8 @@ namespace r01::data {
 // catalogue's functions registered, statements translated from the Oracle dialect.
 class EmbeddedSession final : public DriverSession, public ServerSession {
 public:
-    // True when database names a stand-in database: a file: URI or an existing directory.
+    // True when database names a stand-in database: a file: URI, or a directory that
+    // holds server.db.
     static bool handles(const QString& database);
 
     // Opens the database, sets the session up and runs the login check; raises

@@ -56,6 +56,8 @@ private slots:
     void unusableDatabaseIsAConnectionError();
     void setRoleGoesThroughTheRoleCheck();
     void missingOracleDriverIsClear();
+    void serverNameDispatch_data();
+    void serverNameDispatch();
     void parametersKeepOrderAndIgnoreCase();
 
 private:
@@ -253,6 +255,37 @@ void TestConnection::missingOracleDriverIsClear()
     QVERIFY2(message.contains(QLatin1String("QOCI")), qPrintable(message));
     QVERIFY(!message.contains(QLatin1String("ora-secret-9")));
     QVERIFY(!c.isConnected());
+}
+
+void TestConnection::serverNameDispatch_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("standIn");
+    QTest::newRow("folder named like an Oracle alias is still Oracle") << "PROD" << false;
+    QTest::newRow("folder without server.db is Oracle") << "EMPTY/" << false;
+    QTest::newRow("directory holding server.db is the stand-in") << "STANDIN" << true;
+    QTest::newRow("file URI is the stand-in") << "file:STANDIN" << true;
+}
+
+void TestConnection::serverNameDispatch()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, standIn);
+    QTemporaryDir dir;
+    for (const char* folder : {"PROD", "EMPTY", "STANDIN"})
+        QVERIFY(QDir(dir.path()).mkdir(QLatin1String(folder)));
+    for (const QString& file : QDir(m_fixture.directory()).entryList(QDir::Files))
+        QVERIFY(QFile::copy(QDir(m_fixture.directory()).filePath(file), dir.filePath("STANDIN/" + file)));
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    Connection c;
+    m_fixture.configure(c);
+    c.setDatabase(name.startsWith("file:") ? QUrl::fromLocalFile(dir.filePath(name.mid(5))).toString() : name);
+    const QString message = messageOf([&] { c.open(); });
+    QDir::setCurrent(previous);
+    QCOMPARE(c.isConnected(), standIn);
+    if (!standIn)
+        QVERIFY2(message.contains(QLatin1String("QOCI")), qPrintable(message));
 }
 
 void TestConnection::parametersKeepOrderAndIgnoreCase()

@@ -1,6 +1,6 @@
-#include "boundary/U_Global_Library.h"
+#include "datamodule/U_Global_Library.h"
 
-#include "boundary/PdvLog.h"
+#include "datamodule/PdvLog.h"
 #include "platform/data/Query.h"
 #include "platform/ui/FormatSettings.h"
 

@@ -1,5 +1,5 @@
-#include "boundary/ConnectionText.h"
-#include "boundary/RuntimeSettings.h"
+#include "datamodule/ConnectionText.h"
+#include "datamodule/RuntimeSettings.h"
 #include "platform/core/Error.h"
 
 #include <QTest>
@@ -32,12 +32,23 @@ private slots:
         QVERIFY(s.rolePassword.isEmpty());
     }
 
-    void roleStatementQuotesBoth()
+    void roleStatementUpperCasesTheRoleAndQuotesThePassword_data()
     {
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("usual name") << "ORVEK_USER" << "ORVEK_USER";
+        QTest::newRow("lower case sent as Oracle folds it") << "orvek_user" << "ORVEK_USER";
+        QTest::newRow("dollar and hash kept") << "Orvek$Pdv#2" << "ORVEK$PDV#2";
+        QTest::newRow("30 characters") << QString(30, u'R') << QString(30, u'R');
+    }
+    void roleStatementUpperCasesTheRoleAndQuotesThePassword()
+    {
+        QFETCH(QString, role);
+        QFETCH(QString, sent);
         RuntimeSettings s;
-        s.roleName = QStringLiteral("ORVEK_USER");
+        s.roleName = role;
         s.rolePassword = QStringLiteral("p@ss word; DROP");
-        QCOMPARE(s.roleStatement(), QStringLiteral("SET ROLE \"ORVEK_USER\" IDENTIFIED BY \"p@ss word; DROP\""));
+        QCOMPARE(s.roleStatement(), QStringLiteral("SET ROLE %1 IDENTIFIED BY \"p@ss word; DROP\"").arg(sent));
     }
 
     void unusableValuesRefusedWithoutShowingThem_data()
@@ -49,6 +60,11 @@ private slots:
         QTest::newRow("quote in password") << "ORVEK_USER" << "se\"cret" << "ROLE PASSWORD";
         QTest::newRow("newline in password") << "ORVEK_USER" << "se\ncret" << "ROLE PASSWORD";
         QTest::newRow("quote in role") << "R\"X" << "secret" << "ROLE NAME";
+        QTest::newRow("missing role") << "" << "secret" << "ROLE NAME";
+        QTest::newRow("role starting with a digit") << "1ORVEK" << "secret" << "ROLE NAME";
+        QTest::newRow("blank in role") << "ORVEK USER" << "secret" << "ROLE NAME";
+        QTest::newRow("role of 31 characters") << QString(31, u'R') << "secret" << "ROLE NAME";
+        QTest::newRow("accented role") << "PAPÉL" << "secret" << "ROLE NAME";
     }
     void unusableValuesRefusedWithoutShowingThem()
     {

@@ -1,7 +1,9 @@
-#include "boundary/RuntimeSettings.h"
+#include "datamodule/RuntimeSettings.h"
 
-#include "boundary/ConnectionText.h"
+#include "datamodule/ConnectionText.h"
 #include "platform/core/Error.h"
+
+#include <QRegularExpression>
 
 namespace r01 {
 
@@ -30,6 +32,21 @@ QString quotedIdentifier(const QString& value, const char* settingName)
     return u'"' + value + u'"';
 }
 
+// Oracle folds an unquoted role name to upper case; a name outside the plain identifier
+// form (a letter, then letters, digits, _, $ or #, at most 30 characters) would have to be
+// quoted, and then its case would count, so it is refused rather than sent as written.
+QString plainIdentifier(const QString& value, const char* settingName)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z][A-Za-z0-9_$#]{0,29}$"));
+    if (value.isEmpty())
+        throw Error(QStringLiteral("The setting %1 is not configured").arg(QLatin1String(settingName)));
+    if (!plain.match(value).hasMatch())
+        throw Error(QStringLiteral("The setting %1 must be a plain Oracle identifier: a letter, then letters, "
+                                   "digits, _, $ or #, at most 30 characters")
+                        .arg(QLatin1String(settingName)));
+    return value.toUpper();
+}
+
 } // namespace
 
 RuntimeSettings RuntimeSettings::from(const ConnectionText& text)
@@ -45,7 +62,7 @@ RuntimeSettings RuntimeSettings::from(const ConnectionText& text)
 QString RuntimeSettings::roleStatement() const
 {
     return QStringLiteral("SET ROLE %1 IDENTIFIED BY %2")
-        .arg(quotedIdentifier(roleName, "ROLE NAME"), quotedIdentifier(rolePassword, "ROLE PASSWORD"));
+        .arg(plainIdentifier(roleName, "ROLE NAME"), quotedIdentifier(rolePassword, "ROLE PASSWORD"));
 }
 
 } // namespace r01

@@ -1,4 +1,4 @@
-#include "boundary/GridStyles.h"
+#include "datamodule/GridStyles.h"
 
 namespace r01 {
 

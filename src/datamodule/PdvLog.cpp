@@ -1,4 +1,4 @@
-#include "boundary/PdvLog.h"
+#include "datamodule/PdvLog.h"
 
 #include "platform/core/Error.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "boundary/GridStyles.h"
-#include "boundary/RuntimeSettings.h"
+#include "datamodule/GridStyles.h"
+#include "datamodule/RuntimeSettings.h"
 #include "platform/data/Connection.h"
 
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "boundary/ConnectionText.h"
+#include "datamodule/ConnectionText.h"
 
 #include <QTest>
 

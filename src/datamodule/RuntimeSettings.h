@@ -18,9 +18,11 @@ struct RuntimeSettings {
 
     static RuntimeSettings from(const ConnectionText& text);
 
-    // "SET ROLE "<role>" IDENTIFIED BY "<password>"", both written as quoted identifiers.
-    // Raises r01::Error (naming the setting, never its value) when the role or its
-    // password is missing or holds a character a quoted identifier cannot carry.
+    // "SET ROLE <ROLE> IDENTIFIED BY "<password>"": the role as Oracle reads an unquoted
+    // name (upper case), the password as a quoted identifier, whose case counts. Raises
+    // r01::Error (naming the setting, never its value) when the role is missing or not a
+    // plain Oracle identifier, or the password is missing or holds a character a quoted
+    // identifier cannot carry.
     QString roleStatement() const;
 };
 

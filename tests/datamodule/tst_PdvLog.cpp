@@ -1,4 +1,4 @@
-#include "boundary/PdvLog.h"
+#include "datamodule/PdvLog.h"
 
 #include <QFile>
 #include <QTemporaryDir>

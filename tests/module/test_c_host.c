@@ -69,9 +69,10 @@ int main(int argc, char* argv[])
     }
     int (*dbsync)(const char*, char*, size_t) = (int (*)(const char*, char*, size_t))dlsym(module, "r01_dbsync");
     int (*setEmpresa)(double, char*, size_t) = (int (*)(double, char*, size_t))dlsym(module, "r01_set_empresa");
+    int (*showReport)(int, char*, size_t) = (int (*)(int, char*, size_t))dlsym(module, "r01_show_report");
     int (*libExit)(char*, size_t) = (int (*)(char*, size_t))dlsym(module, "r01_exit");
-    check(dbsync && setEmpresa && libExit, "exception-free exports found");
-    if (!dbsync || !setEmpresa || !libExit)
+    check(dbsync && setEmpresa && showReport && libExit, "exception-free exports found");
+    if (!dbsync || !setEmpresa || !showReport || !libExit)
         return 1;
 
     char message[512];
@@ -89,13 +90,16 @@ int main(int argc, char* argv[])
     check(code == R01_ERROR_DATABASE && strlen(small) <= 7 && small[8] == 'x',
           "a short buffer gets the message cut to fit, terminated, nothing written past it");
     check(dbsync(wrong, NULL, 0) == R01_ERROR_DATABASE, "no buffer still gets the code");
+    check(showReport(0, message, sizeof message) == R01_ERROR_DATABASE && message[0] != '\0',
+          "the report refused without a connection, with a message");
 
     code = dbsync(text, message, sizeof message);
     check(code == R01_OK && message[0] == '\0', "the right password connects after refusals");
     check(setEmpresa(77, message, sizeof message) == R01_ERROR_DATABASE && message[0] != '\0',
           "a company the user may not see is refused with a message");
     check(setEmpresa(1, message, sizeof message) == R01_OK, "the session is still usable");
-    check(libExit(message, sizeof message) == R01_OK, "release");
+    check(showReport(0, message, sizeof message) == R01_OK, "a modeless report form opens");
+    check(libExit(message, sizeof message) == R01_OK, "release, the open form with it");
     check(dlclose(module) == 0, "module unloads");
 
     free(wrong);

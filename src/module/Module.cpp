@@ -1,12 +1,13 @@
-#include "boundary/Module.h"
+#include "module/Module.h"
 
-#include "boundary/ConnectionText.h"
-#include "boundary/SharedForms.h"
-#include "boundary/U_Global_Library.h"
+#include "datamodule/ConnectionText.h"
+#include "datamodule/U_Global_Library.h"
 #include "hostdb/StandIn.h"
 #include "integration/UDeDadosParaJSON.h"
+#include "module/SharedForms.h"
 #include "platform/ui/ApplicationHost.h"
 #include "platform/ui/FormatSettings.h"
+#include "reports/U_RMonitoramentoDiarioRastreabilidadeV6.h"
 
 #include <QCoreApplication>
 
@@ -48,8 +49,15 @@ void setCompany(double company)
     setSessionCompany(Global_Library->DBXConnection, company);
 }
 
+void showReport(bool modal)
+{
+    reports::Ex_F_RMonitoramentoDiarioRastreabilidadeV6(modal);
+}
+
 void libExit()
 {
+    // The report forms' queries name the main connection: they go before the data module.
+    reports::LiberaFormularios();
     SharedForms::destroyAll();
     TGlobal_Library* library = Global_Library;
     Global_Library = nullptr;

@@ -1,7 +1,7 @@
 // The module's exported boundary. Every other symbol of the library is hidden.
 // Errors leave the exports as r01::Error exceptions for a C++ host to catch.
 
-#include "boundary/Module.h"
+#include "module/Module.h"
 
 #pragma GCC visibility push(default)
 #include "r01/r01.h"
@@ -15,6 +15,11 @@ void DBSyncXE(void* /*ignored*/, void* /*ignored*/, const char* connectionText)
 void SetEmpresa(double company)
 {
     r01::module::setCompany(company);
+}
+
+void Ex_F_RMonitoramentoDiarioRastreabilidadeV6(void* /*ignored*/, bool modal)
+{
+    r01::module::showReport(modal);
 }
 
 void LibExit()

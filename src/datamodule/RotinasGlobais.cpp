@@ -1,6 +1,6 @@
-#include "boundary/RotinasGlobais.h"
+#include "datamodule/RotinasGlobais.h"
 
-#include "boundary/U_Global_Library.h"
+#include "datamodule/U_Global_Library.h"
 #include "platform/core/Error.h"
 #include "platform/data/Query.h"
 

@@ -1,4 +1,4 @@
-#include "boundary/SharedForms.h"
+#include "module/SharedForms.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "boundary/Module.h"
-#include "boundary/U_Global_Library.h"
+#include "datamodule/U_Global_Library.h"
 #include "hostdb/DemoDatabase.h"
+#include "module/Module.h"
 #include "platform/data/Query.h"
 
 #include <QTemporaryDir>

@@ -69,6 +69,11 @@ int r01_set_empresa(double company, char* message, size_t size)
     return semExcecao(message, size, [&] { SetEmpresa(company); });
 }
 
+int r01_show_report(int modal, char* message, size_t size)
+{
+    return semExcecao(message, size, [&] { Ex_F_RMonitoramentoDiarioRastreabilidadeV6(nullptr, modal != 0); });
+}
+
 int r01_exit(char* message, size_t size)
 {
     return semExcecao(message, size, [] { LibExit(); });
