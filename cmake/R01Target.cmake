@@ -1,14 +1,32 @@
-# Our own code builds with warnings as errors; Qt's and SQLite's headers are system headers.
+# Our own code builds with -Wall -Wextra. Warnings become errors through
+# CMAKE_COMPILE_WARNING_AS_ERROR: on in CI, scripts/setup and the presets, off for a
+# packager. Qt's and SQLite's headers are system headers.
 function(r01_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
 endfunction()
 
-# r01_library(NAME SOURCES... DEPENDS libs...): one static library per folder, so the
-# dependency arrows between folders are enforced by the link lines.
+# r01_expose(TARGET SCOPE FOLDER): lets TARGET (and, PUBLIC, whatever links it) include
+# the headers of FOLDER, spelled from the source tree without its src/ or tests/ prefix:
+# "platform/data/Query.h", "hostdb/StandIn.h", "support/PdfText.h". Each target has an
+# include root in the build tree holding one symbolic link per folder it exposes, so a
+# header of a folder it neither owns nor links is not found.
+function(r01_expose target scope folder)
+  file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${folder})
+  string(REGEX REPLACE "^(src|tests)/" "" spelling ${relative})
+  set(root ${PROJECT_BINARY_DIR}/include/${target})
+  get_filename_component(parent ${root}/${spelling} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  file(CREATE_LINK ${folder} ${root}/${spelling} SYMBOLIC)
+  target_include_directories(${target} ${scope} ${root})
+endfunction()
+
+# r01_library(NAME SOURCES... DEPENDS libs...): one static library per folder. Its own
+# folder's headers and those of what it links are all it sees, so the dependency arrows
+# between folders are enforced by the compiler as well as by the link lines.
 function(r01_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
+  r01_expose(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
   r01_warnings(${name})
 endfunction()

@@ -6,6 +6,8 @@
 #include "platform/data/Catalogue.h"
 #include "platform/sql/SessionContext.h"
 
+#include <cmath>
+
 namespace r01::hostdb {
 
 namespace {
@@ -76,6 +78,11 @@ qint64 companyArgument(const QVariantList& args)
     const double value = args.value(0).toDouble(&ok);
     if (args.value(0).isNull() || !ok)
         raiseApplicationError(QStringLiteral("código de empresa não informado"));
+    // Company codes are whole numbers; anything else (NaN, an infinity, a fraction, a
+    // number beyond 64 bits) names no company and must not be cast into one.
+    constexpr double kLimit = 9223372036854775808.0; // 2^63
+    if (!std::isfinite(value) || value != std::trunc(value) || value >= kLimit || value < -kLimit)
+        raiseApplicationError(QStringLiteral("código de empresa inválido: %1").arg(value));
     return qint64(value);
 }
 

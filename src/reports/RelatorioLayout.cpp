@@ -96,9 +96,13 @@ Element linha(int left, int top, int width, int height)
     return e;
 }
 
-// One column of the ruled table: its heading cell and caption, and its detail field.
+enum class Impressao { Linha, Memo, MemoQualquerCaractere };
+
+// One column of the ruled table: its heading cell and caption, its detail field, the thin
+// box whose right edge rules the column's left boundary in the detail band, and whether
+// the lot subtotal and "Total Geral" sum it.
 struct Coluna {
-    const char* titulo;
+    const char* titulo; // null: the captions are laid out apart ("NC" over "Qtde  -" "Motivo")
     int celulaLeft;
     int celulaWidth;
     int tituloLeft;
@@ -110,25 +114,43 @@ struct Coluna {
     int campoTop;
     int campoWidth;
     Align campoAlign;
-    bool memo;
+    Impressao impressao;
+    int regraLeft;
+    int regraWidth;
+    bool somada;
 };
 
 constexpr int kTopoCabecalho = 41010;
 constexpr int kAlturaCabecalho = 11642;
 constexpr int kAlturaCampo = 3440;
+constexpr int kFimDaTabela = 284163; // the thin box that closes the table on the right
+constexpr int kLarguraRegra = 265;
 
 const Coluna kColunas[] = {
-    {"Lote", 0, 7938, 794, 47625, 6615, Align::Left, "SEQUENCIA", 1058, 0, 6615, Align::Right, false},
-    {"Curral", 7673, 10848, 8467, 47625, 9260, Align::Left, "CURRAL", 8467, 0, 9260, Align::Center, true},
-    {"Data de Chegada", 18256, 27517, 19050, 47625, 25929, Align::Left, "DATA_CHEGADA", 21696, 0, 20902, Align::Center, true},
-    {"Pecuarista", 45508, 35190, 46831, 47890, 18785, Align::Left, "PECUARISTA", 46567, 265, 32808, Align::Center, true},
-    {"Propriedade Rural", 80169, 37835, 82021, 47890, 27517, Align::Center, "PROPRIEDADE", 81756, 265, 34660, Align::Center, true},
-    {"Cidade", 117740, 33338, 119592, 47890, 10583, Align::Center, "CIDADE", 118798, 265, 30956, Align::Center, true},
-    {"Macho", 150813, 11642, 151607, 47890, 10054, Align::Center, "QUANTIDADE_BOI", 151607, 0, 10054, Align::Right, false},
-    {"Fêmea", 162190, 11642, 162984, 47890, 10319, Align::Center, "QUANTIDADE_VACA", 162984, 0, 10319, Align::Right, false},
-    {"Total", 173567, 11642, 174625, 47890, 9525, Align::Center, "QUANTIDADE_TOTAL", 175684, 0, 8467, Align::Right, false},
-    {"Habilitação", 184944, 20638, 186757, 48154, 17018, Align::Center, "SIGLA", 185738, 0, 19050, Align::Left, false},
-    {"GTA", 205317, 39688, 206375, 47890, 37571, Align::Center, "GTA", 206375, 0, 37042, Align::Center, true},
+    {"Lote", 0, 7938, 794, 47625, 6615, Align::Left,
+     "SEQUENCIA", 1058, 0, 6615, Align::Right, Impressao::Linha, 0, 265, false},
+    {"Curral", 7673, 10848, 8467, 47625, 9260, Align::Left,
+     "CURRAL", 8467, 0, 9260, Align::Center, Impressao::Memo, 6879, 1058, false},
+    {"Data de Chegada", 18256, 27517, 19050, 47625, 25929, Align::Left,
+     "DATA_CHEGADA", 21696, 0, 20902, Align::Center, Impressao::Memo, 18256, 265, false},
+    {"Pecuarista", 45508, 35190, 46831, 47890, 18785, Align::Left,
+     "PECUARISTA", 46567, 265, 32808, Align::Center, Impressao::Memo, 45508, 265, false},
+    {"Propriedade Rural", 80169, 37835, 82021, 47890, 27517, Align::Center,
+     "PROPRIEDADE", 81756, 265, 34660, Align::Center, Impressao::Memo, 80169, 265, false},
+    {"Cidade", 117740, 33338, 119592, 47890, 10583, Align::Center,
+     "CIDADE", 118798, 265, 30956, Align::Center, Impressao::Memo, 117740, 265, false},
+    {"Macho", 150813, 11642, 151607, 47890, 10054, Align::Center,
+     "QUANTIDADE_BOI", 151607, 0, 10054, Align::Right, Impressao::Linha, 150813, 265, true},
+    {"Fêmea", 162190, 11642, 162984, 47890, 10319, Align::Center,
+     "QUANTIDADE_VACA", 162984, 0, 10319, Align::Right, Impressao::Linha, 162190, 265, true},
+    {"Total", 173567, 11642, 174625, 47890, 9525, Align::Center,
+     "QUANTIDADE_TOTAL", 175684, 0, 8467, Align::Right, Impressao::Linha, 173567, 265, true},
+    {"Habilitação", 184944, 20638, 186757, 48154, 17018, Align::Center,
+     "SIGLA", 185738, 0, 19050, Align::Left, Impressao::Linha, 184944, 265, false},
+    {"GTA", 205317, 39688, 206375, 47890, 37571, Align::Center,
+     "GTA", 206375, 0, 37042, Align::Center, Impressao::Memo, 205582, 265, false},
+    {nullptr, 244740, 39688, 0, 0, 0, Align::Left,
+     "QTDE_MOTIVO_NC", 245798, 0, 37306, Align::Left, Impressao::MemoQualquerCaractere, 244740, 265, false},
 };
 
 Band cabecalho(std::function<void()> beforePrint)
@@ -153,25 +175,24 @@ Band cabecalho(std::function<void()> beforePrint)
     Element data = campo(QStringLiteral("P_DATA_ABATE"), 35719, 30163, 34660, 4233, arial(8));
     data.displayFormat = QStringLiteral("dd/mm/yyyy");
     band.add(data);
-    Element sif = campo(QStringLiteral("SIF"), 270934, 31221, 794, 3704, arial(8, false, true), Align::Right);
-    sif.autoSize = true;
-    band.add(sif);
+    // Sized to its text: right-aligned in a narrow box, it grows leftwards from the box's right edge.
+    band.add(campo(QStringLiteral("SIF"), 270934, 31221, 794, 3704, arial(8, false, true), Align::Right));
     Element cinza = retangulo(273580, 29633, 10583, 6350);
     cinza.fill = kCinzaClaro;
     cinza.outline = false;
     band.add(cinza);
     band.add(rotulo(QStringLiteral("R01"), 275463, 30427, 7112, 4657, arial(11, true), Align::Right));
 
-    band.add(retangulo(0, 33602, 265, 19050));
-    band.add(retangulo(284163, 33602, 265, 19050));
+    band.add(retangulo(kColunas[0].regraLeft, 33602, kLarguraRegra, 19050));
+    band.add(retangulo(kFimDaTabela, 33602, kLarguraRegra, 19050));
     for (const Coluna& coluna : kColunas)
         band.add(retangulo(coluna.celulaLeft, kTopoCabecalho, coluna.celulaWidth, kAlturaCabecalho));
-    band.add(retangulo(244740, kTopoCabecalho, 39688, kAlturaCabecalho));
     band.add(retangulo(244475, 46302, 39952, 6350));
 
     for (const Coluna& coluna : kColunas) {
-        band.add(rotulo(QString::fromUtf8(coluna.titulo), coluna.tituloLeft, coluna.tituloTop, coluna.tituloWidth,
-                        3969, arial(9, true), coluna.tituloAlign));
+        if (coluna.titulo)
+            band.add(rotulo(QString::fromUtf8(coluna.titulo), coluna.tituloLeft, coluna.tituloTop,
+                            coluna.tituloWidth, 3969, arial(9, true), coluna.tituloAlign));
     }
     band.add(rotulo(QStringLiteral("NC"), 262467, 41804, 4498, 3969, arial(9, true), Align::Center));
     band.add(rotulo(QStringLiteral("Qtde  -"), 252148, 47890, 15346, 3969, arial(9, true), Align::Center));
@@ -179,39 +200,53 @@ Band cabecalho(std::function<void()> beforePrint)
     return band;
 }
 
+// The detail row: one rule per column boundary, along the right edge of a thin box that
+// stretches with the row, and the column's field.
 Band detalhe()
 {
     Band band{8202, true, {}, {}};
-    // Column boundaries: the right edge of each thin box, stretching with the row.
-    const std::pair<int, int> caixas[] = {{0, 265}, {6879, 1058}, {18256, 265}, {45508, 265},
-                                          {80169, 265}, {117740, 265}, {150813, 265}, {162190, 265},
-                                          {173567, 265}, {184944, 265}, {205582, 265}, {244740, 265},
-                                          {284163, 265}};
-    for (auto [left, width] : caixas) {
-        Element regra = linha(left + width, 0, 0, band.height);
-        regra.stretchWithBand = true;
-        band.add(regra);
-    }
+    auto regra = [&band](int left, int width) {
+        Element e = linha(left + width, 0, 0, band.height);
+        e.stretchWithBand = true;
+        band.add(e);
+    };
+    for (const Coluna& coluna : kColunas)
+        regra(coluna.regraLeft, coluna.regraWidth);
+    regra(kFimDaTabela, kLarguraRegra);
     for (const Coluna& coluna : kColunas) {
         const QString field = QString::fromLatin1(coluna.campo);
-        band.add(coluna.memo
-                     ? memo(field, coluna.campoLeft, coluna.campoTop, coluna.campoWidth, kAlturaCampo, arial(7), coluna.campoAlign)
-                     : campo(field, coluna.campoLeft, coluna.campoTop, coluna.campoWidth, kAlturaCampo, arial(7), coluna.campoAlign));
+        if (coluna.impressao == Impressao::Linha) {
+            band.add(campo(field, coluna.campoLeft, coluna.campoTop, coluna.campoWidth, kAlturaCampo, arial(7),
+                           coluna.campoAlign));
+        } else {
+            band.add(memo(field, coluna.campoLeft, coluna.campoTop, coluna.campoWidth, kAlturaCampo, arial(7),
+                          coluna.campoAlign,
+                          coluna.impressao == Impressao::Memo ? Element::Wrap::Words : Element::Wrap::AnyCharacter));
+        }
     }
-    band.add(memo(QStringLiteral("QTDE_MOTIVO_NC"), 245798, 0, 37306, kAlturaCampo, arial(7), Align::Left,
-                  Element::Wrap::AnyCharacter));
     return band;
+}
+
+// The cells and sums of the summed columns, on a band of the given height: the lot
+// subtotal (7 pt, reset at every lot) or "Total Geral" (9 pt, over every row).
+void somas(Band& band, int cellHeight, int sumTop, int sumHeight, const FontSpec& font, Element::Scope scope)
+{
+    for (const Coluna& coluna : kColunas) {
+        if (coluna.somada)
+            band.add(retangulo(coluna.celulaLeft, 0, coluna.celulaWidth, cellHeight));
+    }
+    for (const Coluna& coluna : kColunas) {
+        if (coluna.somada)
+            band.add(soma(QString::fromLatin1(coluna.campo), scope, coluna.campoLeft, sumTop, coluna.campoWidth,
+                          sumHeight, font));
+    }
 }
 
 Band rodapeDoLote()
 {
     Band band{4763, false, {}, {}};
     band.add(retangulo(0, 0, 284300, 4763));
-    for (int left : {150813, 162190, 173567})
-        band.add(retangulo(left, 0, 11642, 4763));
-    band.add(soma(QStringLiteral("QUANTIDADE_BOI"), Element::Scope::Group, 151607, 1323, 10054, 2910, arial(7, true)));
-    band.add(soma(QStringLiteral("QUANTIDADE_VACA"), Element::Scope::Group, 162984, 1323, 10319, 2910, arial(7, true)));
-    band.add(soma(QStringLiteral("QUANTIDADE_TOTAL"), Element::Scope::Group, 175684, 1323, 8467, 2910, arial(7, true)));
+    somas(band, 4763, 1323, 2910, arial(7, true), Element::Scope::Group);
     return band;
 }
 
@@ -252,11 +287,7 @@ Band sumario(const Pipeline& ppBDEPipeline2, const Pipeline& ppBDEPipeline3, std
     Band band{27252, true, {}, std::move(beforePrint)};
     band.add(linha(0, 0, 284300, 0));
     band.add(rotulo(QStringLiteral("Total Geral"), 130133, 1323, 16679, 3895, arial(9, true), Align::Right));
-    for (int left : {150813, 162190, 173567})
-        band.add(retangulo(left, 0, 11642, 5556));
-    band.add(soma(QStringLiteral("QUANTIDADE_BOI"), Element::Scope::Report, 151607, 1058, 10054, 3969, arial(9, true)));
-    band.add(soma(QStringLiteral("QUANTIDADE_VACA"), Element::Scope::Report, 162984, 1058, 10319, 3969, arial(9, true)));
-    band.add(soma(QStringLiteral("QUANTIDADE_TOTAL"), Element::Scope::Report, 175684, 1058, 8467, 3969, arial(9, true)));
+    somas(band, 5556, 1058, 3969, arial(9, true), Element::Scope::Report);
 
     Element habilitacoes;
     habilitacoes.kind = Element::Kind::SubReport;
@@ -264,6 +295,7 @@ Band sumario(const Pipeline& ppBDEPipeline2, const Pipeline& ppBDEPipeline3, std
     habilitacoes.top = 12435;
     habilitacoes.width = 284300;
     habilitacoes.height = 5027;
+    habilitacoes.keepTogether = true;
     habilitacoes.subReport = legenda(ppBDEPipeline3, QStringLiteral("Habilitações"), 18796,
                                      QStringLiteral("SIGLA"), 1323, 10054);
     band.add(habilitacoes);

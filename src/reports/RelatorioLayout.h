@@ -30,6 +30,6 @@ std::unique_ptr<report::Report> montaRelatorio(const report::Pipeline& ppBDEPipe
                                                RelatorioEventos eventos);
 
 // The fixed caption of the footer naming the software's maker.
-inline constexpr const char* kLegendaFabricante = "R01 - Sistemas de Frigorífico";
+inline constexpr const char* kLegendaFabricante = "Orvek Sistemas";
 
 } // namespace r01::reports

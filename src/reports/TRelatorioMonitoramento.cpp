@@ -2,6 +2,7 @@
 
 #include "datamodule/RotinasGlobais.h"
 #include "platform/report/ReportGenerator.h"
+#include "platform/ui/FormatSettings.h"
 #include "reports/RelatorioLayout.h"
 #include "reports/TRelatorioMonitoramentoDados.h"
 
@@ -15,6 +16,8 @@ TRelatorioMonitoramento::TRelatorioMonitoramento(TRelatorioMonitoramentoDados& d
     eventos.ppSummaryBand1BeforePrint = [this] { ppSummaryBand1BeforePrint(); };
     m_relatorio = montaRelatorio(dados.ppBDEPipeline1, dados.ppBDEPipeline2, dados.ppBDEPipeline3,
                                  std::move(eventos));
+    // Dates without a display format print in the module's short date pattern.
+    m_relatorio->shortDatePattern = ui::FormatSettings::instance().shortDatePattern();
 }
 
 TRelatorioMonitoramento::~TRelatorioMonitoramento() = default;

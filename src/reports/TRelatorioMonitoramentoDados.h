@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/adapter/ClientDataSetPipeline.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Provider.h"
 #include "platform/data/Query.h"
-#include "reports/ClientDataSetPipeline.h"
 
 #include <QDate>
 
@@ -49,9 +49,9 @@ public:
     data::DataSource DS_Legenda;
 
     // What the report engine reads: the rows, "Motivos de Desclassificação" and "Habilitações".
-    ClientDataSetPipeline ppBDEPipeline1;
-    ClientDataSetPipeline ppBDEPipeline2;
-    ClientDataSetPipeline ppBDEPipeline3;
+    report::ClientDataSetPipeline ppBDEPipeline1;
+    report::ClientDataSetPipeline ppBDEPipeline2;
+    report::ClientDataSetPipeline ppBDEPipeline3;
 
     // True when the page footer shows the emission date-time; set by every run.
     bool ImprimiDataEmissao = false;

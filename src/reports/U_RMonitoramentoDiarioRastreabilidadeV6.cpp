@@ -1,10 +1,11 @@
 #include "reports/U_RMonitoramentoDiarioRastreabilidadeV6.h"
 
+#include "framework/U_Preview7.h"
 #include "platform/core/DayDate.h"
-#include "platform/report/PageViewer.h"
 #include "platform/report/PrinterDevice.h"
-#include "platform/report/ScreenDevice.h"
+#include "platform/ui/FormFactory.h"
 #include "platform/ui/HandlerGuard.h"
+#include "platform/ui/SpeedButton.h"
 #include "reports/DBLookupComboBox.h"
 #include "reports/DateEdit.h"
 #include "reports/RelogioServidor.h"
@@ -16,8 +17,8 @@
 #include <QPrinter>
 #include <QRadioButton>
 #include <QShowEvent>
-#include <QToolButton>
-#include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
 
 namespace r01::reports {
 
@@ -25,75 +26,36 @@ QPointer<TF_RMonitoramentoDiarioRastreabilidadeV6> F_RMonitoramentoDiarioRastrea
 
 namespace {
 
-// Every report form the export made that is still alive.
+// Every modeless report form the export made that is still alive.
 QList<QPointer<TF_RMonitoramentoDiarioRastreabilidadeV6>>& formularios()
 {
     static QList<QPointer<TF_RMonitoramentoDiarioRastreabilidadeV6>> lista;
     return lista;
 }
 
+// A right-aligned caption sized to its text, as an auto-sized label is: it keeps its right
+// edge and grows to the left when the form's font sets the text wider than the box.
 QLabel* rotulo(QWidget* parent, const char* name, const QString& text, const QRect& geometry)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setGeometry(geometry);
+    QRect box = geometry;
+    box.setLeft(std::min(geometry.left(), geometry.right() + 1 - label->sizeHint().width()));
+    label->setGeometry(box);
     return label;
 }
-
-QToolButton* botao(QWidget* parent, const char* name, const QString& text, const QString& hint, int left)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setText(text);
-    button->setToolTip(hint);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setAutoRaise(true);
-    button->setGeometry(left, 7, 65, 26);
-    return button;
-}
-
-// The report's pages on screen, shown modally until the user closes the window.
-class Previa : public QDialog {
-public:
-    explicit Previa(QWidget* parent) : QDialog(parent), m_device(this), m_viewer(new report::PageViewer(this))
-    {
-        setWindowTitle(QStringLiteral("Visualização"));
-        auto* layout = new QVBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(m_viewer);
-        m_viewer->setDevice(&m_device);
-        resize(941, 658);
-    }
-
-    void Execute(report::Report& report)
-    {
-        m_device.setReport(&report);
-        m_device.generate();
-        exec();
-    }
-
-    const report::ScreenDevice& device() const { return m_device; }
-
-private:
-    report::ScreenDevice m_device;
-    report::PageViewer* m_viewer;
-};
 
 } // namespace
 
 TF_RMonitoramentoDiarioRastreabilidadeV6::TF_RMonitoramentoDiarioRastreabilidadeV6(QWidget* parent)
-    : QDialog(parent),
+    : TCF_Print_Form7(parent),
       m_dados(std::make_unique<TRelatorioMonitoramentoDados>()),
       m_relatorio(std::make_unique<TRelatorioMonitoramento>(*m_dados))
 {
     setObjectName(QStringLiteral("F_RMonitoramentoDiarioRastreabilidadeV6"));
     setWindowTitle(QStringLiteral("R01 - Monitoramento Diário de Animais - Ocorrências Etapa Curral"));
-    setFixedSize(554, 198);
-
-    B_Visualiza = botao(this, "B_Visualiza", QStringLiteral("&Visualiza"), QStringLiteral("Exibir o relatório em vídeo"), 5);
-    B_Imprime = botao(this, "B_Imprime", QStringLiteral("&Imprime"), QStringLiteral("Imprimir o relatório"), 70);
-    B_Sair = botao(this, "B_Sair", QStringLiteral("&Sair"), QStringLiteral("Fechar a janela"), 143);
+    setClientSize(554, 198);
 
     Label1 = rotulo(this, "Label1", QStringLiteral("Linha Produção"), {32, 87, 75, 13});
     DBLookupComboBoxLinha = new DBLookupComboBox(this);
@@ -121,9 +83,9 @@ TF_RMonitoramentoDiarioRastreabilidadeV6::TF_RMonitoramentoDiarioRastreabilidade
     setTabOrder(cxDateEditDataAbate, rbGTAFaixa);
     setTabOrder(rbGTAFaixa, RbGTANumeroSerie);
 
-    connect(B_Visualiza, &QToolButton::clicked, this, [this] { ui::HandlerGuard::run([this] { B_VisualizaClick(B_Visualiza); }); });
-    connect(B_Imprime, &QToolButton::clicked, this, [this] { ui::HandlerGuard::run([this] { B_VisualizaClick(B_Imprime); }); });
-    connect(B_Sair, &QToolButton::clicked, this, &QDialog::close);
+    // One run for both commands; it tells them apart by the button that sent it.
+    B_Visualiza->OnClick = ui::NotifyEvent(this, &TF_RMonitoramentoDiarioRastreabilidadeV6::B_VisualizaClick);
+    B_Imprime->OnClick = ui::NotifyEvent(this, &TF_RMonitoramentoDiarioRastreabilidadeV6::B_VisualizaClick);
 }
 
 TF_RMonitoramentoDiarioRastreabilidadeV6::~TF_RMonitoramentoDiarioRastreabilidadeV6() = default;
@@ -145,12 +107,12 @@ int TF_RMonitoramentoDiarioRastreabilidadeV6::ppImage1Tag() const
 
 void TF_RMonitoramentoDiarioRastreabilidadeV6::showEvent(QShowEvent* event)
 {
-    QDialog::showEvent(event);
+    TCF_Print_Form7::showEvent(event);
     if (!event->spontaneous())
-        ui::HandlerGuard::run([this] { FormShow(); });
+        ui::HandlerGuard::run([this] { FormShow(this); });
 }
 
-void TF_RMonitoramentoDiarioRastreabilidadeV6::FormShow()
+void TF_RMonitoramentoDiarioRastreabilidadeV6::FormShow(QObject*)
 {
     cxDateEditDataAbate->setDate(QDate::currentDate());
     DBLookupComboBoxLinha->setKeyValue(m_dados->abreLinhasProducao());
@@ -158,6 +120,7 @@ void TF_RMonitoramentoDiarioRastreabilidadeV6::FormShow()
 
 void TF_RMonitoramentoDiarioRastreabilidadeV6::B_VisualizaClick(QObject* Sender)
 {
+    TCF_Print_Form7::B_VisualizaClick(Sender);
     const double linha = DBLookupComboBoxLinha->keyValue().toDouble();
     const QDate data = cxDateEditDataAbate->date();
     m_dados->preparaRelatorio(linha, data,
@@ -171,10 +134,12 @@ void TF_RMonitoramentoDiarioRastreabilidadeV6::B_VisualizaClick(QObject* Sender)
 
 void TF_RMonitoramentoDiarioRastreabilidadeV6::visualiza()
 {
-    auto* previa = new Previa(this);
-    previa->setObjectName(QStringLiteral("CF_Preview7"));
-    // Released after it closes, also when generating fails.
-    const std::unique_ptr<Previa, void (*)(Previa*)> libera(previa, [](Previa* p) { p->deleteLater(); });
+    // Owned by this form, not by the application; released once it has closed, also when
+    // generating fails.
+    auto* previa = new framework::TCF_Preview7(this);
+    framework::CF_Preview7 = previa;
+    const std::unique_ptr<framework::TCF_Preview7, void (*)(framework::TCF_Preview7*)> libera(
+        previa, [](framework::TCF_Preview7* janela) { janela->deleteLater(); });
     previa->Execute(ppRelatorio());
 }
 
@@ -187,7 +152,8 @@ void TF_RMonitoramentoDiarioRastreabilidadeV6::imprime()
 
 void Ex_F_RMonitoramentoDiarioRastreabilidadeV6(bool modal)
 {
-    auto form = std::make_unique<TF_RMonitoramentoDiarioRastreabilidadeV6>();
+    std::unique_ptr<TF_RMonitoramentoDiarioRastreabilidadeV6> form(
+        ui::FormFactory::create<TF_RMonitoramentoDiarioRastreabilidadeV6>());
     F_RMonitoramentoDiarioRastreabilidadeV6 = form.get();
     const double servidor = RelogioServidor::agora();
     const double local = daydate::fromDateTime(QDateTime::currentDateTime());

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QDialog>
+#include "framework/C_Print_Form7.h"
+
 #include <QPointer>
 #include <memory>
 
 class QLabel;
 class QPrinter;
 class QRadioButton;
-class QToolButton;
 
 namespace r01::report {
 class Report;
@@ -22,17 +22,14 @@ class TRelatorioMonitoramentoDados;
 
 // The report's parameter form: production line, slaughter date and GTA listing, and
 // the run that previews or prints the report for them. Its data chains and the report
-// with its before-print handlers are the report core's, held by the form.
-class TF_RMonitoramentoDiarioRastreabilidadeV6 : public QDialog {
+// with its before-print handlers are the report core's, held by the form. Made through
+// ui::FormFactory, so that the print base captures the run as both commands.
+class TF_RMonitoramentoDiarioRastreabilidadeV6 : public framework::TCF_Print_Form7 {
     Q_OBJECT
 
 public:
     explicit TF_RMonitoramentoDiarioRastreabilidadeV6(QWidget* parent = nullptr);
     ~TF_RMonitoramentoDiarioRastreabilidadeV6() override;
-
-    QToolButton* B_Visualiza;
-    QToolButton* B_Imprime;
-    QToolButton* B_Sair;
 
     QLabel* Label1;
     DBLookupComboBox* DBLookupComboBoxLinha;
@@ -51,7 +48,7 @@ public:
     int ppImage1Tag() const;
 
     // Sets today's date, loads the line list and selects its first line.
-    void FormShow();
+    void FormShow(QObject* Sender);
     // The run of both commands, told apart by the button that sent it.
     void B_VisualizaClick(QObject* Sender);
 

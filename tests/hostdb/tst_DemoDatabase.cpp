@@ -1,14 +1,16 @@
 #include "hostdb/DemoDatabase.h"
 #include "hostdb/PasswordHash.h"
-#include "tools/r01/Command.h"
+#include "Command.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <sqlite3.h>
 
 using namespace r01::hostdb;
@@ -76,6 +78,40 @@ int run(const QStringList& args)
     return r01::cli::runDemoDb(args);
 }
 
+QStringList entries(const QString& directory)
+{
+    return QDir(directory).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
+}
+
+void writeNotes(const QString& directory)
+{
+    QDir().mkpath(directory);
+    QFile notes(QDir(directory).filePath(QStringLiteral("notes.txt")));
+    notes.open(QIODevice::WriteOnly);
+    notes.write("keep me");
+}
+
+DemoDayOptions oneLot()
+{
+    DemoDayOptions options;
+    options.date = QDate(2025, 3, 5);
+    options.lots = 1;
+    return options;
+}
+
+// The child process of the interrupt test: builds a database and is interrupted by the
+// signal in R01_TEST_INTERRUPT once the database is complete, before it is moved into place.
+int interruptedChild()
+{
+    const int signal = qEnvironmentVariableIntValue("R01_TEST_INTERRUPT");
+    createDemoDatabase(qEnvironmentVariable("R01_TEST_INTERRUPT_DIR"), oneLot(), false,
+                       [signal] { ::raise(signal); });
+    return 0;
+}
+
+// What happens at the target between the build and the claim, as another process would do it.
+enum class Meanwhile { Nothing, DirectoryMade, OtherRunFinished, StandInSwappedForFolder, StandInSwappedForLink, Removed };
+
 } // namespace
 
 class TestDemoDatabase : public QObject {
@@ -136,13 +172,14 @@ private slots:
         QTest::newRow("two directories") << QStringList{QStringLiteral("NEW"), QStringLiteral("other")} << 2;
         QTest::newRow("unknown option") << QStringList{QStringLiteral("NEW"), QStringLiteral("--fast")} << 2;
         QTest::newRow("date not ISO") << QStringList{QStringLiteral("NEW"), QStringLiteral("--date"), QStringLiteral("05/03/2025")} << 2;
+        QTest::newRow("date before 1900") << QStringList{QStringLiteral("NEW"), QStringLiteral("--date"), QStringLiteral("1899-12-31")} << 2;
         QTest::newRow("date missing its value") << QStringList{QStringLiteral("NEW"), QStringLiteral("--date")} << 2;
         QTest::newRow("zero lots") << QStringList{QStringLiteral("NEW"), QStringLiteral("--lots"), QStringLiteral("0")} << 2;
         QTest::newRow("negative seed") << QStringList{QStringLiteral("NEW"), QStringLiteral("--seed"), QStringLiteral("-1")} << 2;
         QTest::newRow("existing stand-in without --force") << QStringList{QStringLiteral("STANDIN")} << 2;
         QTest::newRow("other directory even with --force") << QStringList{QStringLiteral("OTHER"), QStringLiteral("--force")} << 2;
         QTest::newRow("a file even with --force") << QStringList{QStringLiteral("OTHER/notes.txt"), QStringLiteral("--force")} << 2;
-        QTest::newRow("parent is a file: I/O error") << QStringList{QStringLiteral("OTHER/notes.txt/demo")} << 1;
+        QTest::newRow("parent is a file: output failure") << QStringList{QStringLiteral("OTHER/notes.txt/demo")} << 3;
     }
     void refusesBadInput()
     {
@@ -172,6 +209,118 @@ private slots:
         QCOMPARE(connectionLines(standIn).value(QStringLiteral("PASSWORD")), standInPassword);
     }
 
+    void anotherProcessesDirectoryIsLeftAlone_data()
+    {
+        QTest::addColumn<bool>("standInFirst");
+        QTest::addColumn<bool>("force");
+        QTest::addColumn<Meanwhile>("meanwhile");
+        QTest::addColumn<bool>("succeeds");
+        QTest::newRow("directory made while building was wiped") << false << false << Meanwhile::DirectoryMade << false;
+        QTest::newRow("two runs on one directory both succeeded") << false << false << Meanwhile::OtherRunFinished << false;
+        QTest::newRow("forced onto a directory made while building") << false << true << Meanwhile::DirectoryMade << false;
+        QTest::newRow("stand-in swapped for a folder while building")
+            << true << true << Meanwhile::StandInSwappedForFolder << false;
+        QTest::newRow("stand-in swapped for a symbolic link while building")
+            << true << true << Meanwhile::StandInSwappedForLink << false;
+        QTest::newRow("stand-in removed while building") << true << true << Meanwhile::Removed << true;
+    }
+    void anotherProcessesDirectoryIsLeftAlone()
+    {
+        QFETCH(bool, standInFirst);
+        QFETCH(bool, force);
+        QFETCH(Meanwhile, meanwhile);
+        QFETCH(bool, succeeds);
+        QTemporaryDir tmp;
+        const QString dir = tmp.filePath(QStringLiteral("demo"));
+        const QString other = tmp.filePath(QStringLiteral("other"));
+        if (standInFirst)
+            createDemoDatabase(dir, oneLot(), false);
+        createDemoDatabase(other, oneLot(), false);
+        const QString otherPassword = connectionLines(other).value(QStringLiteral("PASSWORD"));
+
+        const auto race = [&] {
+            switch (meanwhile) {
+            case Meanwhile::Nothing:
+                break;
+            case Meanwhile::DirectoryMade:
+                writeNotes(dir);
+                break;
+            case Meanwhile::OtherRunFinished:
+                QDir().rename(other, dir);
+                break;
+            case Meanwhile::StandInSwappedForFolder:
+                QDir(dir).removeRecursively();
+                writeNotes(dir);
+                break;
+            case Meanwhile::StandInSwappedForLink:
+                QDir(dir).removeRecursively();
+                QFile::link(other, dir);
+                break;
+            case Meanwhile::Removed:
+                QDir(dir).removeRecursively();
+                break;
+            }
+        };
+        bool refused = false;
+        try {
+            createDemoDatabase(dir, oneLot(), force, race);
+        } catch (const DemoRequestError&) {
+            refused = true;
+        }
+
+        QCOMPARE(refused, !succeeds);
+        QStringList expected{QStringLiteral("demo")};
+        if (meanwhile != Meanwhile::OtherRunFinished)
+            expected.append(QStringLiteral("other"));
+        QCOMPARE(entries(tmp.path()), expected);
+        if (meanwhile == Meanwhile::DirectoryMade || meanwhile == Meanwhile::StandInSwappedForFolder)
+            QCOMPARE(entries(dir), QStringList{QStringLiteral("notes.txt")});
+        if (meanwhile == Meanwhile::OtherRunFinished)
+            QCOMPARE(connectionLines(dir).value(QStringLiteral("PASSWORD")), otherPassword);
+        if (meanwhile == Meanwhile::StandInSwappedForLink) {
+            QVERIFY(QFileInfo(dir).isSymLink());
+            QCOMPARE(connectionLines(other).value(QStringLiteral("PASSWORD")), otherPassword);
+        }
+        if (succeeds)
+            QVERIFY(PasswordHash::verify(connectionLines(dir).value(QStringLiteral("PASSWORD")),
+                                         storedHash(dir, "USUARIO")));
+    }
+
+    void neverReplacesThroughASymbolicLink()
+    {
+        QTemporaryDir tmp;
+        const QString standIn = tmp.filePath(QStringLiteral("standin"));
+        createDemoDatabase(standIn, oneLot(), false);
+        const QString password = connectionLines(standIn).value(QStringLiteral("PASSWORD"));
+        const QString link = tmp.filePath(QStringLiteral("link"));
+        QVERIFY(QFile::link(standIn, link));
+        QCOMPARE(run({link, QStringLiteral("--force"), QStringLiteral("--lots"), QStringLiteral("1")}), 2);
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(connectionLines(standIn).value(QStringLiteral("PASSWORD")), password);
+        QCOMPARE(entries(tmp.path()), (QStringList{QStringLiteral("link"), QStringLiteral("standin")}));
+    }
+
+    void anInterruptLeavesNothing_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGINT") << SIGINT;
+        QTest::newRow("SIGTERM") << SIGTERM;
+    }
+    void anInterruptLeavesNothing()
+    {
+        QFETCH(int, signal);
+        QTemporaryDir tmp;
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("R01_TEST_INTERRUPT"), QString::number(signal));
+        environment.insert(QStringLiteral("R01_TEST_INTERRUPT_DIR"), tmp.filePath(QStringLiteral("demo")));
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(entries(tmp.path()), QStringList());
+    }
+
     void forceReplacesAStandIn()
     {
         QTemporaryDir tmp;
@@ -189,5 +338,12 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDemoDatabase)
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsSet("R01_TEST_INTERRUPT"))
+        return interruptedChild();
+    QCoreApplication application(argc, argv);
+    TestDemoDatabase test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_DemoDatabase.moc"

@@ -150,6 +150,30 @@ private slots:
         QVERIFY(scalar(*again, get).isNull());
     }
 
+    void companyMustBeAWholeNumber_data()
+    {
+        QTest::addColumn<double>("company");
+        QTest::newRow("NaN was cast into a company") << qQNaN();
+        QTest::newRow("infinity") << qInf();
+        QTest::newRow("minus infinity") << -qInf();
+        QTest::newRow("a fraction of a granted company") << 1.5;
+        QTest::newRow("beyond 64 bits") << 1e300;
+    }
+    void companyMustBeAWholeNumber()
+    {
+        QFETCH(double, company);
+        auto ana = logIn(m_dir, QStringLiteral("ANA"), QStringLiteral("Senha-Ana1"));
+        exec(*ana, QStringLiteral("BEGIN ORVEK.PKG_ORVEK.SET_EMPRESA(:P0); END;"), {1.0});
+        try {
+            exec(*ana, QStringLiteral("BEGIN ORVEK.PKG_ORVEK.SET_EMPRESA(:P0); END;"), {company});
+            QFAIL("an invalid company code was taken");
+        } catch (const DatabaseError& e) {
+            QCOMPARE(e.code(), 20001);
+            QVERIFY2(e.text().contains(QStringLiteral("código de empresa inválido")), qPrintable(e.text()));
+        }
+        QCOMPARE(scalar(*ana, QStringLiteral("SELECT ORVEK.PKG_ORVEK.GET_EMPRESA V FROM DUAL")).toInt(), 1);
+    }
+
     void permission_data()
     {
         QTest::addColumn<QString>("user");

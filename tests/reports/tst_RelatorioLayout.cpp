@@ -110,6 +110,8 @@ private slots:
     void emissionOnEveryPageOrNone();
     void legends_data();
     void legends();
+    void totalsStayWithTheLastLotAndLegendsMoveWhole();
+    void makersCaptionFitsItsBox();
     void noRowsGivesABlankPage();
     void pdfMatchesTheDisplayList();
 };
@@ -151,7 +153,7 @@ void RelatorioLayoutTest::everyPageBeginsWithTheHeaderAndEndsWithTheFooter()
         QCOMPARE(numero->y, kTopoRodape);
         QCOMPARE(rightEdge(numero), kMargem + 275696 + 8202);
         QCOMPARE(texto(page, "Pag.:")->y, kTopoRodape);
-        QCOMPARE(texto(page, "R01 - Sistemas de Frigorífico")->y, kTopoRodape + 529);
+        QCOMPARE(texto(page, r01::reports::kLegendaFabricante)->y, kTopoRodape + 529);
         QCOMPARE(texto(page, "ANA")->x, kMargem + 81492);
         for (const Primitive& p : page) {
             if (p.y < kTopoRodape)
@@ -406,19 +408,71 @@ void RelatorioLayoutTest::legends()
     QCOMPARE(textos(page, "201").back()->y, topoSumario + 22225 + crescimento + 11906 + 2 * 4763 + 529);
 }
 
+void RelatorioLayoutTest::totalsStayWithTheLastLotAndLegendsMoveWhole()
+{
+    // Four lots of three rows leave 22.939 mm: room for the totals, not for the
+    // "Habilitações" box 12.435 mm below them (22.754 mm with one code).
+    Relatorio r;
+    for (int lote = 1; lote <= 4; ++lote)
+        r.lote(lote, 3, 2, 1);
+    r.motivos.appendRow({"M0", "Motivo 0", 7});
+    const Document document = r.gera();
+    QCOMPARE(document.pageCount(), 2);
+
+    const Document::Page& ultimaDosDados = document.pages.at(0);
+    const int topoSumario = kTopoDados + 4 * (3 * kLinhaDetalhe + kRodapeLote);
+    QVERIFY(texto(ultimaDosDados, "GTA-L4-2"));
+    QCOMPARE(texto(ultimaDosDados, "Total Geral")->y, topoSumario + 1323);
+    QCOMPARE(texto(ultimaDosDados, "36")->y, topoSumario + 1058);
+    QVERIFY(!texto(ultimaDosDados, "Habilitações"));
+    QVERIFY(!texto(ultimaDosDados, "Motivos de Desclassificação"));
+
+    // Both boxes whole on the next page, under its header, the second below the grown first.
+    const Document::Page& legendas = document.pages.at(1);
+    QCOMPARE(texto(legendas, "Habilitações")->y, kTopoDados + 2381);
+    QCOMPARE(texto(legendas, "Abate normal")->y, kTopoDados + 11906 + 794);
+    const int crescimento = 11906 + 4763 + 6085 - 5027;
+    QCOMPARE(texto(legendas, "Motivos de Desclassificação")->y, kTopoDados + 22225 - 12435 + crescimento + 2381);
+    QCOMPARE(texto(legendas, "Motivo 0")->y, kTopoDados + 22225 - 12435 + crescimento + 11906 + 794);
+    QVERIFY(!texto(legendas, "Total Geral"));
+
+    // On paper the same: the PDF replays these pages.
+    QTemporaryDir dir;
+    const QString file = dir.filePath("Report.pdf");
+    PdfDevice::write(document, file);
+    auto paginaDoPdf = [&file](int pagina) {
+        QProcess process;
+        process.start("pdftotext", {"-f", QString::number(pagina), "-l", QString::number(pagina), file, "-"});
+        process.waitForFinished();
+        return QString::fromUtf8(process.readAllStandardOutput());
+    };
+    QVERIFY(paginaDoPdf(1).contains("Total Geral") && !paginaDoPdf(1).contains("Habilitações"));
+    QVERIFY(paginaDoPdf(2).contains("Habilitações") && paginaDoPdf(2).contains("Motivos de Desclassificação"));
+}
+
+// Single lines are not clipped: the maker's caption, whose text this module chooses, must
+// fit its box in the footer's Verdana 9 pt as the layout measures it.
+void RelatorioLayoutTest::makersCaptionFitsItsBox()
+{
+    Relatorio r;
+    const QString legenda = QString::fromUtf8(r01::reports::kLegendaFabricante);
+    const auto caixa = std::find_if(r.relatorio->footer->elements.begin(), r.relatorio->footer->elements.end(),
+                                    [&](const ElementPtr& e) { return e->text == legenda; });
+    QVERIFY(caixa != r.relatorio->footer->elements.end());
+    QCOMPARE((*caixa)->width, 32808);
+    QCOMPARE((*caixa)->font, (FontSpec{"Verdana", 9, false, false}));
+    QVERIFY2(TextMeasurer((*caixa)->font).width(legenda) <= (*caixa)->width,
+             qPrintable(QString::number(TextMeasurer((*caixa)->font).width(legenda))));
+}
+
 void RelatorioLayoutTest::noRowsGivesABlankPage()
 {
     Relatorio r;
     const Document document = r.gera();
 
+    // A day without rows: one page with nothing on it, no header, footer or legend.
     QCOMPARE(document.pageCount(), 1);
-    const Document::Page& page = document.pages.at(0);
-    QVERIFY(texto(page, "Monitoramento Diário de Animais - Ocorrências Etapa Curral"));
-    QVERIFY(texto(page, "Pag.:"));
-    QVERIFY(!texto(page, "Total Geral"));
-    QVERIFY(!texto(page, "Habilitações"));
-    for (const Primitive& p : page)
-        QVERIFY(p.y < kTopoDados || p.y >= kTopoRodape);
+    QVERIFY(document.pages.at(0).empty());
 }
 
 void RelatorioLayoutTest::pdfMatchesTheDisplayList()

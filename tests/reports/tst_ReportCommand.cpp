@@ -46,6 +46,11 @@ private slots:
         QTest::newRow("linha de empresa não permitida") << QStringList{"--line", "301"};
         QTest::newRow("linha inativa") << QStringList{"--line", "104"};
         QTest::newRow("linha que não é número") << QStringList{"--line", "abc"};
+        QTest::newRow("linha nan passava por permitida") << QStringList{"--line", "nan"};
+        QTest::newRow("linha infinita") << QStringList{"--line", "inf"};
+        QTest::newRow("linha fracionária") << QStringList{"--line", "101.5"};
+        QTest::newRow("data antes de 1900") << QStringList{"--date", "1899-12-31"};
+        QTest::newRow("ano de cinco dígitos") << QStringList{"--date", "10000-01-01"};
         QTest::newRow("data malformada") << QStringList{"--date", "10/03/2026"};
         QTest::newRow("data impossível") << QStringList{"--date", "2026-02-30"};
         QTest::newRow("modo de GTA desconhecido") << QStringList{"--gta", "todas"};

@@ -1,11 +1,14 @@
-#include "module/Module.h"
 #include "datamodule/U_Global_Library.h"
+#include "framework/U_Preview7.h"
 #include "hostdb/DemoDatabase.h"
+#include "module/Module.h"
 #include "platform/core/DayDate.h"
 #include "platform/data/Query.h"
 #include "platform/report/ArchiveDevice.h"
 #include "platform/report/PageViewer.h"
 #include "platform/report/ScreenDevice.h"
+#include "platform/ui/FormFactory.h"
+#include "platform/ui/SpeedButton.h"
 #include "reports/DBLookupComboBox.h"
 #include "reports/DateEdit.h"
 #include "reports/RelogioServidor.h"
@@ -58,11 +61,11 @@ void quandoAbrir(std::function<void(QWidget*)> acao, QWidget* exceto = nullptr)
     timer->start();
 }
 
-// The pages a preview window shows.
-report::Document paginasDe(QWidget* previa)
+// The pages a preview window shows; none for any other window.
+report::Document paginasDe(QWidget* janela)
 {
-    auto* viewer = previa->findChild<report::PageViewer*>();
-    return viewer && viewer->device() ? viewer->device()->document() : report::Document{};
+    auto* previa = qobject_cast<framework::TCF_Preview7*>(janela);
+    return previa ? previa->ppViewer1->screenDevice().document() : report::Document{};
 }
 
 int paginasCom(const report::Document& documento, const QString& texto)
@@ -96,7 +99,7 @@ class tst_U_RMonitoramentoDiarioRastreabilidadeV6 : public QObject {
 
     TF_RMonitoramentoDiarioRastreabilidadeV6& mostra()
     {
-        m_form = std::make_unique<TF_RMonitoramentoDiarioRastreabilidadeV6>();
+        m_form.reset(ui::FormFactory::create<TF_RMonitoramentoDiarioRastreabilidadeV6>());
         m_form->show();
         if (!QTest::qWaitForWindowActive(m_form.get()))
             qWarning("the form did not become active");
@@ -133,7 +136,7 @@ class tst_U_RMonitoramentoDiarioRastreabilidadeV6 : public QObject {
         QTest::qVerify(abriu, "abriu", "the preview opened", __FILE__, __LINE__);
         // The form releases its preview once it has closed.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QTest::qVerify(m_form->findChildren<QDialog*>().isEmpty(), "findChildren", "the preview released",
+        QTest::qVerify(m_form->findChildren<framework::TCF_Preview7*>().isEmpty(), "findChildren", "the preview released",
                        __FILE__, __LINE__);
         return paginas;
     }
@@ -219,10 +222,16 @@ private slots:
         QCOMPARE(form.size(), QSize(554, 198));
         auto* controle = form.findChild<QWidget*>(nome);
         QVERIFY(controle);
-        QCOMPARE(controle->geometry(), lugar);
         if (auto* rotulo = qobject_cast<QLabel*>(controle)) {
+            // Captions keep their right edge and show their whole text.
             QCOMPARE(rotulo->text(), texto);
             QVERIFY(rotulo->alignment() & Qt::AlignRight);
+            QCOMPARE(rotulo->geometry().right(), lugar.right());
+            QCOMPARE(rotulo->geometry().top(), lugar.top());
+            QCOMPARE(rotulo->height(), lugar.height());
+            QVERIFY(rotulo->width() >= std::max(lugar.width(), rotulo->sizeHint().width()));
+        } else {
+            QCOMPARE(controle->geometry(), lugar);
         }
         if (auto* botao = qobject_cast<QRadioButton*>(controle))
             QCOMPARE(botao->text(), texto);
@@ -363,8 +372,9 @@ private slots:
         QVERIFY(segunda == doProgramaR01(kDia.addDays(-1), true));
     }
 
-    // A database error in a step of the run shows its own message; nothing is previewed,
-    // and once the cause is gone the same form runs again.
+    // A database error in a step of the run shows its own message and nothing is
+    // previewed (an error while generating leaves the preview without pages); once the
+    // cause is gone the same form runs again.
     void erroDeBancoMostraAMensagemEOFormularioContinua_data()
     {
         QTest::addColumn<QByteArray>("tabela");
@@ -379,16 +389,27 @@ private slots:
         parametros(kDia, false);
         renomeia(tabela, tabela + "_FORA");
         QString mensagem;
-        quandoAbrir([&](QWidget* janela) {
-            auto* caixa = qobject_cast<QMessageBox*>(janela);
-            QVERIFY2(caixa, janela->metaObject()->className());
-            mensagem = caixa->text();
-            caixa->button(QMessageBox::Ok)->click();
-        }, m_form.get());
+        int paginas = 0;
+        // Answers the error box; closes a preview once the error was shown in it.
+        auto* timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, [&] {
+            QWidget* janela = QApplication::activeModalWidget();
+            if (auto* caixa = qobject_cast<QMessageBox*>(janela)) {
+                mensagem = caixa->text();
+                caixa->button(QMessageBox::Ok)->click();
+            } else if (qobject_cast<framework::TCF_Preview7*>(janela) && !mensagem.isEmpty()) {
+                paginas = paginasDe(janela).pageCount();
+                janela->close();
+            }
+        });
+        timer->start(10);
         QTest::mouseClick(m_form->B_Visualiza, Qt::LeftButton);
+        delete timer;
         renomeia(tabela + "_FORA", tabela);
         QVERIFY2(mensagem.contains(QString::fromLatin1(tabela), Qt::CaseInsensitive), qPrintable(mensagem));
+        QCOMPARE(paginas, 0);
         QVERIFY(m_form->isVisible());
+        QVERIFY(!m_form->BotaoClicado);
         QVERIFY(visualiza() == doProgramaR01(kDia, false));
     }
 

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 // The host program as a user runs it: output formats, exit codes and messages.
 class tst_R01Sql : public QObject {
     Q_OBJECT
@@ -17,10 +19,12 @@ class tst_R01Sql : public QObject {
         QString out;
         QString err;
     };
-    Result run(const QStringList& args)
+    Result run(const QStringList& args, const QByteArray& input = {})
     {
         QProcess p;
         p.start(QStringLiteral(R01_EXECUTABLE), QStringList{QStringLiteral("sql")} + args);
+        p.write(input);
+        p.closeWriteChannel();
         p.waitForFinished(60000);
         return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
                 QString::fromUtf8(p.readAllStandardError())};
@@ -34,6 +38,57 @@ private slots:
         options.lots = 2;
         r01::hostdb::createDemoDatabase(m_dir.filePath("db"), options, false);
         m_connection = m_dir.filePath("db/connection.txt");
+        QVERIFY(::mkfifo(QFile::encodeName(m_dir.filePath("fifo")).constData(), 0600) == 0);
+        QFile big(m_dir.filePath("big.txt"));
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        big.write(QByteArray(64 * 1024 + 1, '\n'));
+    }
+
+    QByteArray password() const
+    {
+        QFile file(m_connection);
+        file.open(QIODevice::ReadOnly);
+        for (const QByteArray& line : file.readAll().split('\n'))
+            if (line.startsWith("PASSWORD="))
+                return line.mid(9);
+        return {};
+    }
+
+    // Neither the password nor the statement needs the command line, where every user sees it.
+    void inputsFromFilesAndStandardInput_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("input");
+        const QByteArray statement = "SELECT 'ok' R FROM DUAL\n";
+        QTest::newRow("statement from standard input") << QStringList{"--connection", "@", "-"} << statement;
+        QTest::newRow("statement from a file") << QStringList{"--connection", "@", "--file", "@statement"} << QByteArray();
+        QTest::newRow("password from a file")
+            << QStringList{"--server", "@dir", "--user", "DEMO", "--password-file", "@password", "--file", "@statement"}
+            << QByteArray();
+        QTest::newRow("password from standard input")
+            << QStringList{"--server", "@dir", "--user", "DEMO", "--password-file", "-", "--file", "@statement"}
+            << QByteArray("@password\n");
+    }
+    void inputsFromFilesAndStandardInput()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, input);
+        QFile statement(m_dir.filePath("statement.sql"));
+        QVERIFY(statement.open(QIODevice::WriteOnly));
+        statement.write("SELECT 'ok' R FROM DUAL");
+        statement.close();
+        QFile passwordFile(m_dir.filePath("password.txt"));
+        QVERIFY(passwordFile.open(QIODevice::WriteOnly));
+        passwordFile.write(password() + "\r\n");
+        passwordFile.close();
+        args.replaceInStrings(QStringLiteral("@dir"), m_dir.filePath("db"));
+        args.replaceInStrings(QStringLiteral("@statement"), statement.fileName());
+        args.replaceInStrings(QStringLiteral("@password"), passwordFile.fileName());
+        args.replaceInStrings(QRegularExpression(QStringLiteral("^@$")), m_connection);
+        input.replace("@password", password());
+        const Result r = run(args, input);
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        QCOMPARE(r.out, QStringLiteral("R\nok\n"));
     }
 
     void csvAndJson()
@@ -71,6 +126,16 @@ private slots:
             << QStringList{"--connection", "@", "SELECT FOO(1) FROM DUAL"} << 1 << "line 1, column 8";
         QTest::newRow("unbalanced parenthesis")
             << QStringList{"--connection", "@", "SELECT (1 FROM DUAL"} << 1 << "ORA-00907";
+        QTest::newRow("connection file that never ends")
+            << QStringList{"--connection", "/dev/zero", "SELECT 1 FROM DUAL"} << 2 << "not a regular file";
+        QTest::newRow("connection file that hangs")
+            << QStringList{"--connection", "@fifo", "SELECT 1 FROM DUAL"} << 2 << "not a regular file";
+        QTest::newRow("connection file far too large")
+            << QStringList{"--connection", "@big", "SELECT 1 FROM DUAL"} << 2 << "larger than 64 KB";
+        QTest::newRow("two inputs from standard input")
+            << QStringList{"--server", "@dir", "--user", "DEMO", "--password-file", "-", "-"} << 2 << "standard input";
+        QTest::newRow("a statement both given and in a file")
+            << QStringList{"--file", "@big", "SELECT 1 FROM DUAL"} << 2 << "exactly one statement";
         QTest::newRow("wrong password is refused without echo")
             << QStringList{"--server", "@dir", "--user", "DEMO", "--password", "guessed-secret", "SELECT 1 FROM DUAL"}
             << 1 << "ORA-01017";
@@ -81,6 +146,8 @@ private slots:
         QFETCH(int, code);
         QFETCH(QString, message);
         args.replaceInStrings(QStringLiteral("@dir"), m_dir.filePath("db"));
+        args.replaceInStrings(QStringLiteral("@fifo"), m_dir.filePath("fifo"));
+        args.replaceInStrings(QStringLiteral("@big"), m_dir.filePath("big.txt"));
         args.replaceInStrings(QRegularExpression(QStringLiteral("^@$")), m_connection);
         const Result r = run(args);
         QCOMPARE(r.code, code);

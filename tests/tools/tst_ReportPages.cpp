@@ -72,6 +72,7 @@ private slots:
     void fontsEmbedded();
     void textWhereTheLayoutPutsIt_data();
     void textWhereTheLayoutPutsIt();
+    void wordsAreSearchable();
     void archiveReadsBackTheSamePages();
     void handlersFollowTheLine_data();
     void handlersFollowTheLine();
@@ -129,18 +130,18 @@ void ReportPagesTest::fontsEmbedded()
 void ReportPagesTest::textWhereTheLayoutPutsIt_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("lastPage");
+    QTest::addColumn<QString>("page");
 
-    QTest::newRow("title") << "Monitoramento Diário de Animais - Ocorrências Etapa Curral" << false;
-    QTest::newRow("first column heading") << "Lote" << false;
-    QTest::newRow("centred column heading") << "Propriedade Rural" << false;
-    QTest::newRow("last column heading") << "GTA" << false;
-    QTest::newRow("grand total") << "Total Geral" << true;
-    QTest::newRow("Habilitações legend") << "Habilitações" << true;
-    QTest::newRow("reasons legend below the grown Habilitações") << "Motivos de Desclassificação" << true;
-    QTest::newRow("emission caption the demo company asks for") << "Emissão:" << false;
-    QTest::newRow("page number caption on the first page") << "Pag.:" << false;
-    QTest::newRow("page number caption on the last page") << "Pag.:" << true;
+    QTest::newRow("title") << "Monitoramento Diário de Animais - Ocorrências Etapa Curral" << "first";
+    QTest::newRow("first column heading") << "Lote" << "first";
+    QTest::newRow("centred column heading") << "Propriedade Rural" << "first";
+    QTest::newRow("last column heading") << "GTA" << "first";
+    QTest::newRow("grand total") << "Total Geral" << "its own";
+    QTest::newRow("Habilitações legend") << "Habilitações" << "its own";
+    QTest::newRow("reasons legend below the grown Habilitações") << "Motivos de Desclassificação" << "last";
+    QTest::newRow("emission caption the demo company asks for") << "Emissão:" << "first";
+    QTest::newRow("page number caption on the first page") << "Pag.:" << "first";
+    QTest::newRow("page number caption on the last page") << "Pag.:" << "last";
 }
 
 // The first word of each text run starts at the run's left edge, and poppler's box of it
@@ -148,16 +149,22 @@ void ReportPagesTest::textWhereTheLayoutPutsIt_data()
 void ReportPagesTest::textWhereTheLayoutPutsIt()
 {
     QFETCH(QString, text);
-    QFETCH(bool, lastPage);
+    QFETCH(QString, page);
 
-    const int page = lastPage ? m_document.pageCount() : 1;
-    const Primitive* laid = textRun(m_document.pages.at(static_cast<std::size_t>(page - 1)), text);
+    // "its own": the page the layout puts the text on, whichever it is.
+    int number = page == QLatin1String("last") ? m_document.pageCount() : 1;
+    if (page == QLatin1String("its own")) {
+        while (number < m_document.pageCount()
+               && !textRun(m_document.pages.at(static_cast<std::size_t>(number - 1)), text))
+            ++number;
+    }
+    const Primitive* laid = textRun(m_document.pages.at(static_cast<std::size_t>(number - 1)), text);
     QVERIFY2(laid, "the layout prints the text on that page");
     const double x = laid->x * kPointsPerUnit;
     const double top = laid->y * kPointsPerUnit;
     const double bottom = (laid->y + laid->h) * kPointsPerUnit;
 
-    const std::vector<Word> words = wordsOnPage(m_bbox, page, text.section(' ', 0, 0));
+    const std::vector<Word> words = wordsOnPage(m_bbox, number, text.section(' ', 0, 0));
     QVERIFY2(!words.empty(), "the PDF has the word on that page");
     const Word nearest = *std::min_element(words.begin(), words.end(), [&](const Word& a, const Word& b) {
         return qAbs(a.xMin - x) + qAbs(a.yMin - top) < qAbs(b.xMin - x) + qAbs(b.yMin - top);
@@ -165,6 +172,14 @@ void ReportPagesTest::textWhereTheLayoutPutsIt()
     QVERIFY2(qAbs(nearest.xMin - x) <= 0.5, qPrintable(QString("x %1, layout %2").arg(nearest.xMin).arg(x)));
     QVERIFY2(qAbs(nearest.yMin - top) <= 0.5 && qAbs(nearest.yMax - bottom) <= 0.5,
              qPrintable(QString("y %1..%2, layout %3..%4").arg(nearest.yMin).arg(nearest.yMax).arg(top).arg(bottom)));
+}
+
+// The company's name holds "fi": drawn as a ligature it would not be found in the PDF.
+void ReportPagesTest::wordsAreSearchable()
+{
+    const QString text = run(QStringLiteral("pdftotext"), {"-f", "1", "-l", "1", m_pdf, "-"}).value_or(QString());
+    for (const char* words : {"1 - Frigorífico Boa Vista Ltda", "Orvek Sistemas"})
+        QVERIFY2(text.contains(QString::fromUtf8(words)), qPrintable(text));
 }
 
 void ReportPagesTest::archiveReadsBackTheSamePages()
@@ -206,8 +221,12 @@ void ReportPagesTest::handlersFollowTheLine()
     QVERIFY(run(QStringLiteral(R01_EXECUTABLE),
                 {"report", "--connection", m_connection, "--date", kDate, "--line", line, "--archive", archive}));
     const Document document = ArchiveDevice::read(archive);
-    QVERIFY(textRun(document.pages.back(), QStringLiteral("Habilitações")));
-    QCOMPARE(textRun(document.pages.back(), QStringLiteral("Motivos de Desclassificação")) != nullptr, reasons);
+    const auto onSomePage = [&document](const QString& text) {
+        return std::any_of(document.pages.begin(), document.pages.end(),
+                           [&text](const Document::Page& page) { return textRun(page, text) != nullptr; });
+    };
+    QVERIFY(onSomePage(QStringLiteral("Habilitações")));
+    QCOMPARE(onSomePage(QStringLiteral("Motivos de Desclassificação")), reasons);
     for (const Document::Page& page : document.pages)
         QCOMPARE(textRun(page, QStringLiteral("Emissão:")) != nullptr, emission);
 }

@@ -1,13 +1,34 @@
 #pragma once
 
+#include <QList>
 #include <QStringList>
+#include <functional>
 
-// Each subcommand of the r01 host: takes its own arguments (without the subcommand
-// name) and returns the process exit code: 0 success, 1 database error, 2 bad input.
 namespace r01::cli {
 
+// Each subcommand of the r01 host: takes its own arguments (without the subcommand
+// name) and returns the process exit code (ExitCode.h).
 int runSql(const QStringList& args);
 int runDemoDb(const QStringList& args);
 int runReport(const QStringList& args);
+int runGui(const QStringList& args);
+
+struct Subcommand {
+    const char* name;
+    int (*run)(const QStringList& args);
+    const char* summary;
+};
+
+// Every subcommand, in the order the usage lists them.
+const QList<Subcommand>& subcommands();
+
+// The whole host program: `args` without the program name. No subcommand or an
+// unknown one prints the usage and gives exit code 2.
+int runHost(QStringList args);
+
+// Runs one subcommand's body: a failure is reported on standard error as
+// "r01 <name>: <message>" and mapped to its exit code; the module is released
+// (LibExit) whichever way the body ends.
+int runCommand(const char* name, const std::function<int()>& body);
 
 } // namespace r01::cli

@@ -1,4 +1,7 @@
+#include "BadInput.h"
 #include "Command.h"
+#include "CommandLine.h"
+#include "OutputFailure.h"
 
 #include "hostdb/DemoDatabase.h"
 
@@ -6,65 +9,47 @@
 
 namespace r01::cli {
 
-namespace {
-
-int badInput(const QString& message)
-{
-    QTextStream(stderr) << "r01 demo-db: " << message << "\n";
-    return 2;
-}
-
-} // namespace
-
-// r01 demo-db DIR [--date YYYY-MM-DD] [--lots N] [--seed N] [--force]
 int runDemoDb(const QStringList& args)
 {
-    hostdb::DemoDayOptions options;
-    options.date = QDate::currentDate();
-    QString directory;
-    bool force = false;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        const bool takesValue = arg == QLatin1String("--date") || arg == QLatin1String("--lots")
-                             || arg == QLatin1String("--seed");
-        if (takesValue && i + 1 >= args.size())
-            return badInput(QStringLiteral("%1 needs a value").arg(arg));
-        bool ok = true;
-        if (arg == QLatin1String("--date")) {
-            options.date = QDate::fromString(args[++i], Qt::ISODate);
-            if (!options.date.isValid())
-                return badInput(QStringLiteral("--date wants YYYY-MM-DD, not '%1'").arg(args[i]));
-        } else if (arg == QLatin1String("--lots")) {
-            options.lots = args[++i].toInt(&ok);
-            if (!ok || options.lots < 1 || options.lots > 5000)
-                return badInput(QStringLiteral("--lots wants a number from 1 to 5000, not '%1'").arg(args[i]));
-        } else if (arg == QLatin1String("--seed")) {
-            options.seed = args[++i].toULongLong(&ok);
-            if (!ok)
-                return badInput(QStringLiteral("--seed wants a non-negative number, not '%1'").arg(args[i]));
-        } else if (arg == QLatin1String("--force")) {
-            force = true;
-        } else if (arg.startsWith(u'-') || !directory.isEmpty()) {
-            return badInput(QStringLiteral("unexpected argument '%1'").arg(arg));
-        } else {
-            directory = arg;
-        }
-    }
-    if (directory.isEmpty())
-        return badInput(QStringLiteral("usage: r01 demo-db DIR [--date YYYY-MM-DD] [--lots N] [--seed N] [--force]"));
+    return runCommand("demo-db", [&args] {
+        CommandLine line(QStringLiteral("demo-db"), QStringLiteral("DIR"),
+                         QStringLiteral("Writes a stand-in database holding one plant day into DIR, which must not "
+                                        "exist yet, and DIR/connection.txt with fresh passwords."));
+        const QCommandLineOption date(QStringLiteral("date"), QStringLiteral("the plant day (default today)"),
+                                      QStringLiteral("YYYY-MM-DD"));
+        const QCommandLineOption lots(QStringLiteral("lots"), QStringLiteral("lots of the day, 1 to 5000 (default 40)"),
+                                      QStringLiteral("N"));
+        const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("seed of the generator (default 1)"),
+                                      QStringLiteral("N"));
+        const QCommandLineOption force(QStringLiteral("force"),
+                                       QStringLiteral("replace DIR when it holds a stand-in database"));
+        for (const QCommandLineOption& option : {date, lots, seed, force})
+            line.addOption(option);
+        if (!line.parse(args, 1))
+            return 0;
+        if (line.positional().isEmpty())
+            throw BadInput(QStringLiteral("give the directory to write; see r01 demo-db --help"));
 
-    try {
-        const hostdb::DemoAccess access = hostdb::createDemoDatabase(directory, options, force);
-        QTextStream(stdout) << "demo database for " << options.date.toString(Qt::ISODate) << " ("
-                            << options.lots << " lots) written to " << access.serverName
-                            << "; log in with its connection.txt\n";
+        hostdb::DemoDayOptions options;
+        options.date = line.isSet(date) ? line.date(date) : QDate::currentDate();
+        if (line.isSet(lots))
+            options.lots = int(line.integer(lots, 1, 5000));
+        if (line.isSet(seed))
+            options.seed = quint64(line.integer(seed, 0, std::numeric_limits<qint64>::max()));
+        const QString directory = line.positional().constFirst();
+        try {
+            const hostdb::DemoAccess access = hostdb::createDemoDatabase(directory, options, line.isSet(force));
+            QTextStream(stdout) << "demo database for " << options.date.toString(Qt::ISODate) << " (" << options.lots
+                                << " lots) written to " << access.serverName << "; log in with its connection.txt\n";
+        } catch (const hostdb::DemoRequestError& e) {
+            throw BadInput(e.text());
+        } catch (const DatabaseError&) {
+            throw;
+        } catch (const Error& e) {
+            throw OutputFailure(directory, e.text());
+        }
         return 0;
-    } catch (const hostdb::DemoRequestError& e) {
-        return badInput(e.text());
-    } catch (const Error& e) {
-        QTextStream(stderr) << "r01 demo-db: " << e.text() << "\n";
-        return 1;
-    }
+    });
 }
 
 } // namespace r01::cli

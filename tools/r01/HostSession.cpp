@@ -1,12 +1,12 @@
 #include "HostSession.h"
 
+#include "InputFile.h"
+
 #include "datamodule/U_Global_Library.h"
 #include "hostdb/StandIn.h"
 #include "module/Module.h"
 
 #include <QDir>
-#include <QFile>
-#include <stdexcept>
 
 namespace r01::cli {
 
@@ -33,10 +33,9 @@ data::Connection& connectHost(const ConnectionOptions& options)
     }
 
     const QString path = options.connectionFile.isEmpty() ? defaultConnectionFile() : options.connectionFile;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw BadInput(QStringLiteral("cannot read connection file %1: %2").arg(path, file.errorString()));
-    const QByteArray text = file.readAll();
+    // A connection text is a few lines; anything near this size is the wrong file.
+    constexpr qint64 kLargestConnectionText = 64 * 1024;
+    const QByteArray text = readInputFile(path, QStringLiteral("connection file"), kLargestConnectionText);
 
     module::load();
     g_loaded = true;

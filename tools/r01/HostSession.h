@@ -24,12 +24,6 @@ data::Connection& connectHost(const ConnectionOptions& options);
 // Releases the module (LibExit).
 void releaseHost();
 
-// Input the user must correct: reported on one line with exit code 2.
-class BadInput : public std::runtime_error {
-public:
-    explicit BadInput(const QString& message) : std::runtime_error(message.toStdString()) {}
-};
-
 // The connection file used when none is given: the demo database's.
 QString defaultConnectionFile();
 

@@ -1,22 +1,22 @@
+#include "BadInput.h"
 #include "Command.h"
+#include "CommandLine.h"
 #include "HostSession.h"
+#include "OutputFailure.h"
 #include "ResultWriter.h"
 
 #include "platform/core/Error.h"
+#include "platform/core/OutputFile.h"
 #include "platform/report/ArchiveDevice.h"
 #include "platform/report/PdfDevice.h"
 #include "reports/TRelatorioMonitoramento.h"
 #include "reports/TRelatorioMonitoramentoDados.h"
 
 #include <QBuffer>
-#include <QCommandLineParser>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
-#include <QTextStream>
 #include <optional>
 
 namespace r01::cli {
@@ -49,50 +49,52 @@ ResultFormat formatOf(const QString& file)
     throw BadInput(QStringLiteral("%1: give a file ending in .csv or .json").arg(file));
 }
 
-ReportOptions parse(const QStringList& args)
+// Empty when --help was asked for.
+std::optional<ReportOptions> parse(const QStringList& args)
 {
-    QCommandLineParser parser;
-    const QCommandLineOption connection(QStringLiteral("connection"), {}, QStringLiteral("FILE"));
-    const QCommandLineOption line(QStringLiteral("line"), {}, QStringLiteral("ID"));
-    const QCommandLineOption date(QStringLiteral("date"), {}, QStringLiteral("YYYY-MM-DD"));
-    const QCommandLineOption gta(QStringLiteral("gta"), {}, QStringLiteral("faixa|serie"));
-    const QCommandLineOption rows(QStringLiteral("rows"), {}, QStringLiteral("FILE"));
-    const QCommandLineOption legends(QStringLiteral("legends"), {}, QStringLiteral("FILE"));
-    const QCommandLineOption pdf(QStringLiteral("pdf"), {}, QStringLiteral("FILE"));
-    const QCommandLineOption archive(QStringLiteral("archive"), {}, QStringLiteral("FILE"));
-    parser.addOptions({connection, line, date, gta, rows, legends, pdf, archive});
-    if (!parser.parse(QStringList{QStringLiteral("r01 report")} + args))
-        throw BadInput(parser.errorText());
-    if (!parser.positionalArguments().isEmpty())
-        throw BadInput(QStringLiteral("unexpected argument %1").arg(parser.positionalArguments().constFirst()));
+    CommandLine line(QStringLiteral("report"), {},
+                     QStringLiteral("Prepares the R01 report of one production line and day and writes what is "
+                                    "asked for: its rows and legends (CSV or JSON by the file's extension), its "
+                                    "pages as an A4 landscape PDF, or as a report archive."));
+    const QCommandLineOption connection(QStringLiteral("connection"),
+                                        QStringLiteral("connection text of the module's session "
+                                                       "(default demo/connection.txt)"),
+                                        QStringLiteral("FILE"));
+    const QCommandLineOption lineId(QStringLiteral("line"),
+                                    QStringLiteral("production line (default the first permitted)"),
+                                    QStringLiteral("ID"));
+    const QCommandLineOption date(QStringLiteral("date"), QStringLiteral("slaughter date (default today)"),
+                                  QStringLiteral("YYYY-MM-DD"));
+    const QCommandLineOption gta(QStringLiteral("gta"), QStringLiteral("GTA listing: by range or every number"),
+                                 QStringLiteral("faixa|serie"));
+    const QCommandLineOption rows(QStringLiteral("rows"), QStringLiteral("the report's rows, .csv or .json"),
+                                  QStringLiteral("FILE"));
+    const QCommandLineOption legends(QStringLiteral("legends"), QStringLiteral("the two legends, .csv or .json"),
+                                     QStringLiteral("FILE"));
+    const QCommandLineOption pdf(QStringLiteral("pdf"), QStringLiteral("the pages as PDF"), QStringLiteral("FILE"));
+    const QCommandLineOption archive(QStringLiteral("archive"), QStringLiteral("the pages as a report archive"),
+                                     QStringLiteral("FILE"));
+    for (const QCommandLineOption& option : {connection, lineId, date, gta, rows, legends, pdf, archive})
+        line.addOption(option);
+    if (!line.parse(args))
+        return std::nullopt;
 
     ReportOptions o;
-    o.connection.connectionFile = parser.value(connection);
-    if (parser.isSet(line)) {
-        bool ok = false;
-        const double id = parser.value(line).toDouble(&ok);
-        if (!ok)
-            throw BadInput(QStringLiteral("--line %1 is not a line id").arg(parser.value(line)));
-        o.line = id;
-    }
-    o.date = QDate::currentDate();
-    if (parser.isSet(date)) {
-        const QString text = parser.value(date);
-        o.date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
-        if (!o.date.isValid())
-            throw BadInput(QStringLiteral("--date %1 is not a date YYYY-MM-DD").arg(text));
-    }
-    if (parser.isSet(gta)) {
-        const QString mode = parser.value(gta);
+    o.connection.connectionFile = line.value(connection);
+    if (line.isSet(lineId))
+        o.line = line.id(lineId);
+    o.date = line.isSet(date) ? line.date(date) : QDate::currentDate();
+    if (line.isSet(gta)) {
+        const QString mode = line.value(gta);
         if (mode == QLatin1String("serie"))
             o.gta = ListagemGta::TodaNumeracao;
         else if (mode != QLatin1String("faixa"))
             throw BadInput(QStringLiteral("--gta must be faixa or serie, not %1").arg(mode));
     }
-    o.rowsFile = parser.value(rows);
-    o.legendsFile = parser.value(legends);
-    o.pdfFile = parser.value(pdf);
-    o.archiveFile = parser.value(archive);
+    o.rowsFile = line.value(rows);
+    o.legendsFile = line.value(legends);
+    o.pdfFile = line.value(pdf);
+    o.archiveFile = line.value(archive);
     for (const QString& file : {o.rowsFile, o.legendsFile})
         if (!file.isEmpty())
             formatOf(file);
@@ -105,11 +107,20 @@ public:
     Linhas(QList<data::FieldDef> defs, QList<QVariantList> rows) { load(std::move(defs), std::move(rows)); }
 };
 
+// One output of the run, whole or absent; a failure ends the run with the outputs
+// written so far in place.
+void save(const QString& file, const OutputFile::Fill& fill)
+{
+    try {
+        OutputFile::write(file, fill);
+    } catch (const Error& e) {
+        throw OutputFailure(e.text());
+    }
+}
+
 void save(const QString& file, const QByteArray& content)
 {
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size() || !out.commit())
-        throw Error(QStringLiteral("cannot write %1: %2").arg(file, out.errorString()));
+    save(file, [&content](QIODevice& out) { out.write(content); });
 }
 
 QByteArray written(data::DataSet& dataSet, ResultFormat format)
@@ -174,9 +185,9 @@ int run(const ReportOptions& o)
         relatorio.setParametros(line, o.date);
         const report::Document document = relatorio.gera();
         if (!o.pdfFile.isEmpty())
-            report::PdfDevice::write(document, o.pdfFile);
+            save(o.pdfFile, [&document](QIODevice& out) { report::PdfDevice::write(document, out); });
         if (!o.archiveFile.isEmpty())
-            report::ArchiveDevice::write(document, o.archiveFile);
+            save(o.archiveFile, [&document](QIODevice& out) { report::ArchiveDevice::write(document, out); });
     }
     return 0;
 }
@@ -185,19 +196,10 @@ int run(const ReportOptions& o)
 
 int runReport(const QStringList& args)
 {
-    QTextStream err(stderr);
-    int code = 0;
-    try {
-        code = run(parse(args));
-    } catch (const BadInput& e) {
-        err << "r01 report: " << e.what() << Qt::endl;
-        code = 2;
-    } catch (const Error& e) {
-        err << "r01 report: " << e.text() << Qt::endl;
-        code = 1;
-    }
-    releaseHost();
-    return code;
+    return runCommand("report", [&args] {
+        const std::optional<ReportOptions> options = parse(args);
+        return options ? run(*options) : 0;
+    });
 }
 
 } // namespace r01::cli

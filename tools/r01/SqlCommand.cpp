@@ -1,18 +1,25 @@
+#include "BadInput.h"
 #include "Command.h"
+#include "CommandLine.h"
 #include "HostSession.h"
+#include "InputFile.h"
+#include "OutputFailure.h"
 #include "ResultWriter.h"
 
-#include "platform/core/Error.h"
 #include "platform/data/Query.h"
 #include "platform/sql/Translator.h"
 
-#include <QCommandLineParser>
+#include <QBuffer>
 #include <QFile>
-#include <QTextStream>
+#include <limits>
 
 namespace r01::cli {
 
 namespace {
+
+// A password is one line; a statement a person or a script wrote stays far below a megabyte.
+constexpr qint64 kLargestPasswordFile = 64 * 1024;
+constexpr qint64 kLargestStatement = 1024 * 1024;
 
 struct SqlOptions {
     ConnectionOptions connection;
@@ -21,38 +28,75 @@ struct SqlOptions {
     QString statement;
 };
 
-SqlOptions parse(const QStringList& args)
+// Empty when --help was asked for.
+std::optional<SqlOptions> parse(const QStringList& args)
 {
-    QCommandLineParser parser;
-    const QCommandLineOption connection(QStringLiteral("connection"), {}, QStringLiteral("FILE"));
-    const QCommandLineOption server(QStringLiteral("server"), {}, QStringLiteral("NAME"));
-    const QCommandLineOption user(QStringLiteral("user"), {}, QStringLiteral("U"));
-    const QCommandLineOption password(QStringLiteral("password"), {}, QStringLiteral("P"));
-    const QCommandLineOption json(QStringLiteral("json"));
-    const QCommandLineOption explain(QStringLiteral("explain"));
-    parser.addOptions({connection, server, user, password, json, explain});
-    if (!parser.parse(QStringList{QStringLiteral("r01 sql")} + args))
-        throw BadInput(parser.errorText());
-    if (parser.positionalArguments().size() != 1)
+    CommandLine line(QStringLiteral("sql"), QStringLiteral("[STATEMENT | -]"),
+                     QStringLiteral("Runs one Oracle-dialect statement and prints its rows as CSV (NULL as an empty "
+                                    "field) or JSON. The statement is the argument, or read from standard input "
+                                    "(-) or from --file."));
+    const QCommandLineOption connection(QStringLiteral("connection"),
+                                        QStringLiteral("connection text of the module's session "
+                                                       "(default demo/connection.txt)"),
+                                        QStringLiteral("FILE"));
+    const QCommandLineOption server(QStringLiteral("server"), QStringLiteral("a bare connection to this database"),
+                                    QStringLiteral("NAME"));
+    const QCommandLineOption user(QStringLiteral("user"), QStringLiteral("user of the bare connection"),
+                                  QStringLiteral("U"));
+    const QCommandLineOption password(QStringLiteral("password"),
+                                      QStringLiteral("password of the bare connection (visible to every user "
+                                                     "of the machine; prefer --password-file)"),
+                                      QStringLiteral("P"));
+    const QCommandLineOption passwordFile(QStringLiteral("password-file"),
+                                          QStringLiteral("the first line of FILE (- for standard input) is the "
+                                                         "password of the bare connection"),
+                                          QStringLiteral("FILE"));
+    const QCommandLineOption file(QStringLiteral("file"), QStringLiteral("read the statement from FILE"),
+                                  QStringLiteral("FILE"));
+    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("print JSON instead of CSV"));
+    const QCommandLineOption explain(QStringLiteral("explain"),
+                                     QStringLiteral("print the SQLite text the statement translates to"));
+    for (const QCommandLineOption& option : {connection, server, user, password, passwordFile, file, json, explain})
+        line.addOption(option);
+    if (!line.parse(args, std::numeric_limits<qsizetype>::max()))
+        return std::nullopt;
+    if (line.positional().size() + (line.isSet(file) ? 1 : 0) != 1)
         throw BadInput(QStringLiteral("give exactly one statement"));
-    if (parser.isSet(server) && parser.isSet(connection))
+    if (line.isSet(server) && line.isSet(connection))
         throw BadInput(QStringLiteral("--connection and --server exclude each other"));
+    if (line.isSet(password) && line.isSet(passwordFile))
+        throw BadInput(QStringLiteral("--password and --password-file exclude each other"));
+    const QString statementFile = line.isSet(file) ? line.value(file) : line.positional().constFirst();
+    const bool statementInput = line.isSet(file) || statementFile == QLatin1String("-");
+    const QStringList inputs{line.value(connection), line.value(passwordFile), statementInput ? statementFile : QString()};
+    if (inputs.count(QStringLiteral("-")) > 1)
+        throw BadInput(QStringLiteral("only one input can come from standard input"));
 
     SqlOptions o;
-    o.connection = {parser.value(connection), parser.value(server), parser.value(user), parser.value(password)};
-    o.json = parser.isSet(json);
-    o.explain = parser.isSet(explain);
-    o.statement = parser.positionalArguments().constFirst();
+    o.connection = {line.value(connection), line.value(server), line.value(user), line.value(password)};
+    if (line.isSet(passwordFile))
+        o.connection.password =
+            firstLine(readInputFile(line.value(passwordFile), QStringLiteral("password file"), kLargestPasswordFile));
+    o.json = line.isSet(json);
+    o.explain = line.isSet(explain);
+    o.statement = statementInput
+        ? QString::fromUtf8(readInputFile(statementFile, QStringLiteral("statement"), kLargestStatement))
+        : statementFile;
     return o;
+}
+
+// Standard output, written only once the whole text is known and checked to the end.
+void print(const QByteArray& text)
+{
+    QFile out;
+    if (!out.open(stdout, QIODevice::WriteOnly) || out.write(text) != text.size() || !out.flush())
+        throw OutputFailure(QStringLiteral("standard output"), out.errorString());
 }
 
 int run(const SqlOptions& o)
 {
-    QFile out;
-    (void)out.open(stdout, QIODevice::WriteOnly);
     if (o.explain) {
-        const auto translation = sql::Translator::translate(o.statement);
-        out.write((translation->sql + u'\n').toUtf8());
+        print((sql::Translator::translate(o.statement)->sql + u'\n').toUtf8());
         return 0;
     }
     const bool returnsRows = sql::Translator::translate(o.statement)->kind == sql::Translation::Kind::Select;
@@ -64,7 +108,11 @@ int run(const SqlOptions& o)
         return 0;
     }
     query.open();
-    writeResult(query, o.json ? ResultFormat::Json : ResultFormat::Csv, out);
+    QByteArray rows;
+    QBuffer buffer(&rows);
+    buffer.open(QIODevice::WriteOnly);
+    writeResult(query, o.json ? ResultFormat::Json : ResultFormat::Csv, buffer);
+    print(rows);
     return 0;
 }
 
@@ -72,19 +120,10 @@ int run(const SqlOptions& o)
 
 int runSql(const QStringList& args)
 {
-    QTextStream err(stderr);
-    int code = 0;
-    try {
-        code = run(parse(args));
-    } catch (const BadInput& e) {
-        err << "r01 sql: " << e.what() << Qt::endl;
-        code = 2;
-    } catch (const Error& e) {
-        err << "r01 sql: " << e.text() << Qt::endl;
-        code = 1;
-    }
-    releaseHost();
-    return code;
+    return runCommand("sql", [&args] {
+        const std::optional<SqlOptions> options = parse(args);
+        return options ? run(*options) : 0;
+    });
 }
 
 } // namespace r01::cli

@@ -1,52 +1,28 @@
 #include "Command.h"
 
-#include "platform/ui/ApplicationHost.h"
-
-#include <QCoreApplication>
-#include <QTextStream>
+#include <QtGlobal>
 
 namespace {
 
-struct Subcommand {
-    const char* name;
-    int (*run)(const QStringList&);
-    const char* synopsis;
-};
+QtMessageHandler g_qtHandler = nullptr;
 
-const Subcommand kSubcommands[] = {
-    {"sql", r01::cli::runSql,
-     "sql [--connection FILE] [--server NAME --user U --password P] [--json] [--explain] STATEMENT"},
-    {"demo-db", r01::cli::runDemoDb, "demo-db DIR [--date YYYY-MM-DD] [--lots N] [--seed N] [--force]"},
-    {"report", r01::cli::runReport,
-     "report [--connection FILE] [--line ID] [--date YYYY-MM-DD] [--gta faixa|serie] [--rows FILE] [--legends FILE]\n"
-     "             [--pdf FILE] [--archive FILE]"},
-};
-
-int usage()
+// Qt warns when the session has no runtime directory (no XDG_RUNTIME_DIR, as under
+// cron or sudo); the host never uses that directory, so the warning only misleads.
+void dropRuntimeDirectoryWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    QTextStream err(stderr);
-    err << "usage: r01 <command> [options]\n";
-    for (const Subcommand& s : kSubcommands)
-        err << "  r01 " << s.synopsis << "\n";
-    return 2;
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: "))
+        && (message.contains(QLatin1String("XDG_RUNTIME_DIR")) || message.contains(QLatin1String("runtime directory"))))
+        return;
+    g_qtHandler(type, context, message);
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    // The host plays the ERP: the module finds (and later releases) this application object.
-    r01::ui::ApplicationHost::ensure();
+    g_qtHandler = qInstallMessageHandler(dropRuntimeDirectoryWarning);
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
-    if (args.isEmpty())
-        return usage();
-    const QString name = args.takeFirst();
-    int code = -1;
-    for (const Subcommand& s : kSubcommands)
-        if (name == QLatin1String(s.name))
-            code = s.run(args);
-    r01::ui::ApplicationHost::release();
-    return code == -1 ? usage() : code;
+    return r01::cli::runHost(args);
 }

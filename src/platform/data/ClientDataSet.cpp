@@ -144,6 +144,10 @@ void ClientDataSet::post()
 {
     if (!m_editing)
         return;
+    for (int column = 0; column < fieldCount(); ++column) {
+        if (field(column).required() && m_editBuffer.value(column).isNull())
+            throw Error(QStringLiteral("Field '%1' must have a value").arg(field(column).name()));
+    }
     m_editing = false;
     const int index = currentIndex();
     mutableRows()[index] = std::exchange(m_editBuffer, {});

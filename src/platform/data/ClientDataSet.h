@@ -36,8 +36,8 @@ public:
     bool locate(const QString& keyFields, const QVariantList& values);
     bool locate(const QString& keyField, const QVariant& value) { return locate(keyField, QVariantList{value}); }
 
-    // Edit the current record through Field::setValue; post() keeps the change,
-    // cancel() drops it. Moving to another record posts first.
+    // Edit the current record through Field::setValue; post() keeps the change (and
+    // refuses an empty required field), cancel() drops it. Moving to another record posts first.
     void edit();
     void post();
     void cancel();

@@ -3,11 +3,22 @@
 #include "platform/data/FieldType.h"
 
 #include <QByteArray>
+#include <QFlags>
 #include <QString>
 
 namespace r01::data {
 
 class DataSet;
+
+// What a provider's generated update statements do with a field, one bit each.
+enum ProviderFlag : quint8 {
+    pfInUpdate = 0x1,  // written by the generated insert and update statements
+    pfInWhere = 0x2,   // compared in the generated WHERE clause
+    pfInKey = 0x4,     // identifies the row
+    pfHidden = 0x8,
+};
+Q_DECLARE_FLAGS(ProviderFlags, ProviderFlag)
+Q_DECLARE_OPERATORS_FOR_FLAGS(ProviderFlags)
 
 // One column of a dataset, read on the dataset's current record. Values are null, a
 // double, an int or qlonglong, a QDateTime, a QString or a QByteArray by dataType().
@@ -33,6 +44,12 @@ public:
     // Changes the current record's value; the dataset must be in edit mode.
     void setValue(const QVariant& value);
 
+    ProviderFlags providerFlags() const { return m_providerFlags; }
+    void setProviderFlags(ProviderFlags flags) { m_providerFlags = flags; }
+    // A required field must not be empty when a record is posted.
+    bool required() const { return m_required; }
+    void setRequired(bool required) { m_required = required; }
+
     // The text a value of this type shows: numbers in their shortest form with the
     // default locale's decimal point, dates as dd/MM/yyyy plus the time when there is one.
     static QString displayText(const QVariant& value, FieldType type);
@@ -42,6 +59,8 @@ private:
     int m_index;
     QString m_name;
     FieldType m_type;
+    ProviderFlags m_providerFlags = {pfInUpdate, pfInWhere};
+    bool m_required = false;
 };
 
 } // namespace r01::data

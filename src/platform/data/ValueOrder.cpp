@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <algorithm>
+#include <cmath>
 
 namespace r01::data {
 
@@ -53,8 +54,15 @@ int compareValues(const QVariant& a, const QVariant& b)
 {
     if (a.isNull() || b.isNull())
         return threeWay(!a.isNull(), !b.isNull());
-    if (isNumber(a) && isNumber(b))
-        return threeWay(a.toDouble(), b.toDouble());
+    if (isNumber(a) && isNumber(b)) {
+        // NaN after every number and equal to itself, so that sorting keeps a strict
+        // weak order and a search for NaN never meets a number.
+        const double x = a.toDouble();
+        const double y = b.toDouble();
+        if (std::isnan(x) || std::isnan(y))
+            return threeWay(std::isnan(x), std::isnan(y));
+        return threeWay(x, y);
+    }
     if (a.typeId() == QMetaType::QDateTime && b.typeId() == QMetaType::QDateTime)
         return threeWay(a.toDateTime(), b.toDateTime());
     if (a.typeId() == QMetaType::QByteArray && b.typeId() == QMetaType::QByteArray)

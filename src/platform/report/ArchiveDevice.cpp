@@ -1,11 +1,11 @@
 #include "platform/report/ArchiveDevice.h"
 
 #include "platform/core/Error.h"
+#include "platform/core/OutputFile.h"
 
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace r01::report {
@@ -86,10 +86,12 @@ QString ArchiveDevice::defaultFileName()
 
 void ArchiveDevice::write(const Document& document, const QString& fileName)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw Error(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(fileName));
-    QDataStream out(&file);
+    OutputFile::write(fileName, [&document](QIODevice& out) { write(document, out); });
+}
+
+void ArchiveDevice::write(const Document& document, QIODevice& device)
+{
+    QDataStream out(&device);
     out.setVersion(QDataStream::Qt_6_4);
     const PageSetup& s = document.page;
     out << kMagic << kVersion;
@@ -101,8 +103,6 @@ void ArchiveDevice::write(const Document& document, const QString& fileName)
         for (const Primitive& p : page)
             writePrimitive(out, p);
     }
-    if (out.status() != QDataStream::Ok || !file.commit())
-        throw Error(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(fileName));
 }
 
 Document ArchiveDevice::read(const QString& fileName)

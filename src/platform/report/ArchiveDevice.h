@@ -2,6 +2,7 @@
 
 #include "platform/report/Document.h"
 
+#include <QIODevice>
 #include <QString>
 
 namespace r01::report {
@@ -17,8 +18,11 @@ public:
 
     // "ReportArchive.raf" in the user's documents folder.
     static QString defaultFileName();
-    // Both raise r01::Error on an unreadable/unwritable file, a foreign file or a newer version.
+    // Both raise r01::Error on an unreadable/unwritable file, a foreign file or a newer
+    // version. The file is written whole or not at all (r01::OutputFile).
     static void write(const Document& document, const QString& fileName);
+    // Write errors stay on `out`.
+    static void write(const Document& document, QIODevice& out);
     static Document read(const QString& fileName);
 };
 

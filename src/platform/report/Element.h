@@ -33,8 +33,8 @@ struct Element {
     QString field;             // pipeline field of data text, memo and sum
     QString displayFormat;     // date pattern such as "dd/mm/yyyy" (mm = month, nn = minutes)
     FontSpec font;
-    Align align = Align::Left;
-    bool autoSize = false;     // single line sized to its text; right-aligned grows leftwards
+    Align align = Align::Left; // single lines are never clipped: right-aligned text wider
+                               // than its box grows leftwards
     Wrap wrap = Wrap::Words;   // memo
     Scope scope = Scope::Report;
     Variable variable = Variable::PageNumber;
@@ -46,8 +46,11 @@ struct Element {
     int penWidth = 176;            // thousandths of a millimetre (0.5 pt)
     QImage image;                  // stretched to the box keeping its aspect ratio, centred
 
-    // Child subreport printed inside the band on its own pipeline.
+    // Child subreport printed inside the band on its own pipeline. Kept together, it moves
+    // whole to the next page when it does not fit in what is left of the page and fits on
+    // an empty one; otherwise it may split between its records.
     std::shared_ptr<Report> subReport;
+    bool keepTogether = false;
 };
 
 using ElementPtr = std::shared_ptr<Element>;

@@ -3,8 +3,21 @@
 #include "platform/report/TextMeasurer.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace r01::report {
+
+namespace {
+
+// Where a primitive may put ink: its box widened by its pen, and text by a line height for
+// glyphs that reach outside the measured run (accents, italics).
+QRectF inkBounds(const Primitive& p)
+{
+    const double margin = p.kind == Primitive::Kind::Text ? p.h : std::max(p.penWidth, 1);
+    return QRectF(p.x, p.y, p.w, p.h).normalized().adjusted(-margin, -margin, margin, margin);
+}
+
+} // namespace
 
 void PagePainter::scaleFor(QPainter& painter, double dotsPerInch)
 {
@@ -12,7 +25,7 @@ void PagePainter::scaleFor(QPainter& painter, double dotsPerInch)
     painter.scale(scale, scale);
 }
 
-void PagePainter::paint(QPainter& painter, const Document::Page& page)
+void PagePainter::paint(QPainter& painter, const Document::Page& page, const QRectF& area)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -21,7 +34,10 @@ void PagePainter::paint(QPainter& painter, const Document::Page& page)
     // only when it changes. Every pen is black, and text takes the pen's colour.
     painter.setPen(Qt::black);
     const FontSpec* currentFont = nullptr;
+    const bool clipped = !area.isNull();
     for (const Primitive& p : page) {
+        if (clipped && !area.intersects(inkBounds(p)))
+            continue;
         switch (p.kind) {
         case Primitive::Kind::Text:
             if (!currentFont || !(*currentFont == p.font)) {

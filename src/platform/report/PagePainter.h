@@ -2,6 +2,8 @@
 
 #include "platform/report/Document.h"
 
+#include <QRectF>
+
 class QPainter;
 
 namespace r01::report {
@@ -13,7 +15,8 @@ class PagePainter {
 public:
     // Scales a painter whose device has `dotsPerInch` so that one unit is 1/1000 mm.
     static void scaleFor(QPainter& painter, double dotsPerInch);
-    static void paint(QPainter& painter, const Document::Page& page);
+    // With an `area` (in the same units), primitives that lie wholly outside it are skipped.
+    static void paint(QPainter& painter, const Document::Page& page, const QRectF& area = {});
 };
 
 } // namespace r01::report

@@ -1,6 +1,7 @@
 #include "platform/report/PdfDevice.h"
 
 #include "platform/core/Error.h"
+#include "platform/core/OutputFile.h"
 #include "platform/report/PagePainter.h"
 
 #include <QDir>
@@ -23,7 +24,12 @@ QString PdfDevice::defaultFileName()
 
 void PdfDevice::write(const Document& document, const QString& fileName)
 {
-    QPdfWriter writer(fileName);
+    OutputFile::write(fileName, [&document](QIODevice& out) { write(document, out); });
+}
+
+void PdfDevice::write(const Document& document, QIODevice& out)
+{
+    QPdfWriter writer(&out);
     const PageSetup& setup = document.page;
     // The page size is given portrait-wise and turned by the orientation, so viewers
     // and printers see a landscape page rather than a wide portrait one.
@@ -38,7 +44,7 @@ void PdfDevice::write(const Document& document, const QString& fileName)
     writer.setTitle(QStringLiteral("Report"));
     QPainter painter;
     if (!painter.begin(&writer))
-        throw Error(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(fileName));
+        throw Error(QStringLiteral("the PDF writer cannot start"));
     for (int i = 0; i < document.pageCount(); ++i) {
         if (i > 0)
             writer.newPage();
@@ -47,7 +53,8 @@ void PdfDevice::write(const Document& document, const QString& fileName)
         PagePainter::paint(painter, document.pages[static_cast<std::size_t>(i)]);
         painter.restore();
     }
-    painter.end();
+    if (!painter.end())
+        throw Error(QStringLiteral("the PDF writer cannot finish"));
 }
 
 } // namespace r01::report

@@ -19,18 +19,23 @@ ElementPtr findIn(const Band& band, const QString& name)
 
 } // namespace
 
-ElementPtr Report::element(const QString& name) const
+std::vector<const Band*> Report::bands() const
 {
-    std::vector<const Band*> bands;
+    std::vector<const Band*> all;
     for (const std::optional<Band>* band : {&header, &title, &detail, &summary, &footer}) {
         if (band->has_value())
-            bands.push_back(&**band);
+            all.push_back(&**band);
     }
     if (group) {
-        bands.push_back(&group->header);
-        bands.push_back(&group->footer);
+        all.push_back(&group->header);
+        all.push_back(&group->footer);
     }
-    for (const Band* band : bands) {
+    return all;
+}
+
+ElementPtr Report::element(const QString& name) const
+{
+    for (const Band* band : bands()) {
         if (ElementPtr found = findIn(*band, name))
             return found;
     }

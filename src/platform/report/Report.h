@@ -32,7 +32,13 @@ public:
     std::optional<Band> summary;
     std::optional<Band> footer;
     std::function<void()> beforePrint;
+    // The date part of the default date-time text (data fields without a display format,
+    // the generation date-time), in the family's notation: "dd/mm/yyyy", mm the month.
+    QString shortDatePattern = QStringLiteral("dd/mm/yyyy");
 
+    // Every band the report has: header, title, detail, summary, footer, group header and
+    // group footer.
+    std::vector<const Band*> bands() const;
     // The element of that name in any band, subreports included; null when there is none.
     ElementPtr element(const QString& name) const;
 };

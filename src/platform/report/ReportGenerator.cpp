@@ -15,8 +15,9 @@ namespace {
 struct LaidBand {
     int height = 0;
     std::vector<Primitive> items;
-    // Offsets where the band may be split across pages: between the records of its
-    // subreports. Ascending.
+    // Offsets where the band may be split across pages: above each subreport, and between
+    // the records of a subreport that is not kept together (or is taller than a page).
+    // Ascending.
     std::vector<int> breaks;
 };
 
@@ -47,7 +48,15 @@ QString qtDatePattern(const QString& pattern)
     return result;
 }
 
-QString displayText(const QVariant& value, const QString& format)
+// The engine's default date-time text: the date in the report's short date pattern, then
+// the time when there is one (or always, for the generation date-time).
+QString defaultDateTimeText(const QDateTime& dateTime, const QString& shortDatePattern, bool alwaysTime)
+{
+    const bool withTime = alwaysTime || dateTime.time() != QTime(0, 0);
+    return dateTime.toString(qtDatePattern(withTime ? shortDatePattern + QStringLiteral(" hh:nn:ss") : shortDatePattern));
+}
+
+QString displayText(const QVariant& value, const QString& format, const QString& shortDatePattern)
 {
     if (value.isNull() || !value.isValid())
         return {};
@@ -64,12 +73,8 @@ QString displayText(const QVariant& value, const QString& format)
         if (dateTime.isValid())
             return dateTime.toString(qtDatePattern(format));
     }
-    // Default date-time text: the date, and the time only when there is one.
-    if (isDate) {
-        const QDateTime dateTime = value.toDateTime();
-        return dateTime.toString(dateTime.time() == QTime(0, 0) ? QStringLiteral("dd/MM/yyyy")
-                                                                : QStringLiteral("dd/MM/yyyy hh:mm:ss"));
-    }
+    if (isDate)
+        return defaultDateTimeText(value.toDateTime(), shortDatePattern, false);
     return value.toString();
 }
 
@@ -142,9 +147,12 @@ private:
     void emitText(LaidBand& out, const Element& e, int top, const QString& text);
     void emitMemo(LaidBand& out, const Element& e, int top, const QStringList& lines);
     QString textOf(const Element& e, const Pipeline* pipeline, int row) const;
+    int pageRoom() const { return m_bottom - m_contentTop; }
     const TextMeasurer& measurer(const FontSpec& font);
     void accumulate(const Report& report, int row);
     void resetSums(const Report& report, std::optional<Element::Scope> scope);
+    template <typename Action>
+    static void forEachSum(const Report& report, Action action);
 
     void printBand(const Band& band, int row);
     void place(LaidBand laid, int top);
@@ -175,7 +183,9 @@ QString Run::textOf(const Element& e, const Pipeline* pipeline, int row) const
         return e.text;
     case Element::Kind::DataText:
     case Element::Kind::Memo:
-        return pipeline && row >= 0 ? displayText(pipeline->value(row, e.field), e.displayFormat) : QString();
+        return pipeline && row >= 0
+            ? displayText(pipeline->value(row, e.field), e.displayFormat, m_report.shortDatePattern)
+            : QString();
     case Element::Kind::Sum: {
         const auto sum = m_sums.find(&e);
         return QString::number(sum == m_sums.end() ? 0.0 : sum->second, 'g', 15);
@@ -183,7 +193,7 @@ QString Run::textOf(const Element& e, const Pipeline* pipeline, int row) const
     case Element::Kind::SystemVariable:
         return e.variable == Element::Variable::PageNumber
             ? QString::number(m_pageNumber)
-            : m_now.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+            : defaultDateTimeText(m_now, m_report.shortDatePattern, true);
     default:
         return {};
     }
@@ -212,8 +222,6 @@ void Run::emitText(LaidBand& out, const Element& e, int top, const QString& text
     p.h = measure.lineHeight();
     p.ascent = measure.ascent();
     p.y = top;
-    // An auto-sized element takes its text's width; right-aligned, it keeps its right
-    // edge and grows leftwards, which places the run exactly as right alignment does.
     switch (e.align) {
     case Element::Align::Left:
         p.x = e.left;
@@ -279,7 +287,6 @@ LaidBand Run::layout(const Band& band, const Pipeline* pipeline, int row)
             out.height = std::max(out.height, m.element->top + shiftOf(m.element) + m.height);
     }
     const int growth = out.height - band.height;
-    std::sort(out.breaks.begin(), out.breaks.end());
 
     for (const Measured& m : measured) {
         const Element& e = *m.element;
@@ -328,11 +335,18 @@ LaidBand Run::layout(const Band& band, const Pipeline* pipeline, int row)
                 p.y += top;
                 out.items.push_back(std::move(p));
             }
-            for (int offset : m.child.breaks)
-                out.breaks.push_back(top + offset);
+            if (top > 0)
+                out.breaks.push_back(top);
+            if (!e.keepTogether || m.child.height > pageRoom()) {
+                for (int offset : m.child.breaks)
+                    out.breaks.push_back(top + offset);
+            }
             break;
         }
     }
+    // Subreports may be declared in any order, and a lower one may come first.
+    std::sort(out.breaks.begin(), out.breaks.end());
+    out.breaks.erase(std::unique(out.breaks.begin(), out.breaks.end()), out.breaks.end());
     return out;
 }
 
@@ -367,40 +381,28 @@ LaidBand Run::layoutSubReport(Report& child)
     return out;
 }
 
+template <typename Action>
+void Run::forEachSum(const Report& report, Action action)
+{
+    for (const Band* band : report.bands()) {
+        for (const ElementPtr& e : band->elements) {
+            if (e->kind == Element::Kind::Sum)
+                action(*e);
+        }
+    }
+}
+
 void Run::accumulate(const Report& report, int row)
 {
-    auto add = [&](const Band& band) {
-        for (const ElementPtr& e : band.elements) {
-            if (e->kind == Element::Kind::Sum)
-                m_sums[e.get()] += report.pipeline->value(row, e->field).toDouble();
-        }
-    };
-    for (const std::optional<Band>* band : {&report.header, &report.title, &report.detail, &report.summary, &report.footer}) {
-        if (band->has_value())
-            add(**band);
-    }
-    if (report.group) {
-        add(report.group->header);
-        add(report.group->footer);
-    }
+    forEachSum(report, [&](const Element& e) { m_sums[&e] += report.pipeline->value(row, e.field).toDouble(); });
 }
 
 void Run::resetSums(const Report& report, std::optional<Element::Scope> scope)
 {
-    auto reset = [&](const Band& band) {
-        for (const ElementPtr& e : band.elements) {
-            if (e->kind == Element::Kind::Sum && (!scope || e->scope == *scope))
-                m_sums[e.get()] = 0;
-        }
-    };
-    for (const std::optional<Band>* band : {&report.header, &report.title, &report.detail, &report.summary, &report.footer}) {
-        if (band->has_value())
-            reset(**band);
-    }
-    if (report.group) {
-        reset(report.group->header);
-        reset(report.group->footer);
-    }
+    forEachSum(report, [&](const Element& e) {
+        if (!scope || e.scope == *scope)
+            m_sums[&e] = 0;
+    });
 }
 
 // Primitives are moved, not copied: a page holds hundreds of them and each carries
@@ -455,7 +457,7 @@ void Run::printBand(const Band& band, int row)
     LaidBand laid = layout(band, m_report.pipeline, row);
     if (laid.height == 0 && laid.items.empty())
         return;
-    if (laid.height > m_bottom - m_contentTop && !laid.breaks.empty()) {
+    if (m_y + laid.height > m_bottom && !laid.breaks.empty()) {
         placeSplit(laid, row);
         return;
     }
@@ -469,8 +471,21 @@ void Run::printBand(const Band& band, int row)
     m_y += height;
 }
 
-// A band taller than a page flows over as many pages as it needs, each piece ending at
-// the last break point that fits; a piece with no break that fits goes on whole.
+// The height from `from` down to the lowest primitive that starts in [from, to).
+int extentOf(const LaidBand& laid, int from, int to)
+{
+    int extent = 0;
+    for (const Primitive& p : laid.items) {
+        if (p.y >= from && p.y < to)
+            extent = std::max(extent, p.y + p.h - from);
+    }
+    return extent;
+}
+
+// A band that does not fit in the rest of the page prints what fits, up to the last break
+// whose content fits (blank space above a break may fall off the page), and continues on
+// the next page; a piece that fits nowhere moves to an empty page, and on an empty page
+// goes on up to the next break.
 void Run::placeSplit(const LaidBand& laid, int row)
 {
     m_row = row;
@@ -479,7 +494,7 @@ void Run::placeSplit(const LaidBand& laid, int row)
         int end = laid.height;
         if (m_y + (end - offset) > m_bottom) {
             const auto fitting = std::find_if(laid.breaks.rbegin(), laid.breaks.rend(), [&](int b) {
-                return b > offset && m_y + (b - offset) <= m_bottom;
+                return b > offset && m_y + std::min(b - offset, extentOf(laid, offset, b)) <= m_bottom;
             });
             if (fitting == laid.breaks.rend() && m_y > m_contentTop) {
                 finishPage();
@@ -536,11 +551,15 @@ Document Run::generate()
 
     const Pipeline* pipeline = m_report.pipeline;
     const int rows = pipeline ? pipeline->rowCount() : 0;
-    startPage(rows > 0 ? 0 : -1);
     if (rows == 0) {
-        finishPage();
+        // Without records the report is one blank page: no header, footer or summary.
+        ++m_pageNumber;
+        m_document.pages.emplace_back();
+        if (m_pageDone)
+            m_pageDone(m_pageNumber);
         return std::move(m_document);
     }
+    startPage(0);
     if (m_report.title)
         printBand(*m_report.title, 0);
 

@@ -21,6 +21,9 @@ QFont TextMeasurer::font(const FontSpec& style)
     font.setItalic(style.italic);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setKerning(false);
+    // No shaping for scripts that do not need it: ligatures such as "fi" would become one
+    // glyph, and the word could no longer be found in a PDF.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 

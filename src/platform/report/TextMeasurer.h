@@ -13,7 +13,8 @@ namespace r01::report {
 //
 // A font is set up with its pixel size equal to its em in thousandths of a millimetre
 // (1 pt = 25400/72), hinting off; at such a size glyph advances are the font's design
-// metrics scaled linearly, independent of any screen or printer resolution. Devices
+// metrics scaled linearly, independent of any screen or printer resolution; kerning and
+// ligatures are off, so every character is a glyph of its own. Devices
 // use the same QFont under a painter scaled to the same unit, so what layout measured
 // is what they draw. Report families are mapped to installed metric equivalents:
 // Arial to Liberation Sans, Verdana to DejaVu Sans.

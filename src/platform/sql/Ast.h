@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 // The parsed statement. Names are stored folded (unquoted upper-cased, quoted as
@@ -97,6 +98,15 @@ struct TableRef {
     QString alias;
     // The name that qualifies its columns: the alias, else the table's own name.
     QString qualifier() const { return !alias.isEmpty() ? alias : (name.isEmpty() ? QString() : name.last()); }
+    // Whether a column qualifier ("T." or "S.T.") names this table: one part is the
+    // alias or, without one, the table's own name; two parts are schema and table of
+    // a table that has no alias (an alias hides the table's own name).
+    bool isNamedBy(const QStringList& columnQualifier) const
+    {
+        if (columnQualifier.size() == 1)
+            return qualifier() == columnQualifier.first();
+        return columnQualifier.size() == 2 && alias.isEmpty() && name == columnQualifier;
+    }
 };
 using TableRefPtr = std::shared_ptr<TableRef>;
 
@@ -138,8 +148,7 @@ struct Statement {
     enum class Kind { Select, Insert, Update, Delete, Call, SetRole };
     Kind kind = Kind::Select;
     QueryPtr query;                 // Select; Insert ... SELECT
-    QStringList table;              // Insert / Update / Delete
-    QString alias;                  // Update / Delete
+    TableRefPtr target;             // Insert / Update / Delete (an alias for Update / Delete)
     QList<QStringList> columns;     // Insert
     std::vector<ExprPtr> values;    // Insert ... VALUES
     std::vector<Assignment> sets;   // Update
@@ -149,5 +158,80 @@ struct Statement {
     QString password;               // SetRole
     QStringList bindNames;          // distinct, upper case, in order of first use
 };
+
+// ---- node factories ------------------------------------------------------------
+
+inline ExprPtr makeExpr(Expr::Kind kind, const Position& pos)
+{
+    auto e = std::make_shared<Expr>();
+    e->kind = kind;
+    e->pos = pos;
+    return e;
+}
+
+// Unary and Binary operators: text is the operator.
+inline ExprPtr makeOperator(Expr::Kind kind, const QString& op, std::vector<ExprPtr> operands, const Position& pos)
+{
+    ExprPtr e = makeExpr(kind, pos);
+    e->text = op;
+    e->args = std::move(operands);
+    return e;
+}
+
+// A call already resolved to the function SQLite runs.
+inline ExprPtr makeFunction(const QString& sqliteName, std::vector<ExprPtr> args, const Position& pos)
+{
+    ExprPtr e = makeExpr(Expr::Kind::Function, pos);
+    e->text = sqliteName;
+    e->resolved = true;
+    e->args = std::move(args);
+    return e;
+}
+
+// ---- the child visitor ------------------------------------------------------------
+
+namespace detail {
+
+// E is Expr or const Expr; visit gets ExprPtr& or const ExprPtr& accordingly.
+template <typename E, typename Visit>
+void eachChildPointer(E& e, Visit&& visit)
+{
+    using WindowT = std::conditional_t<std::is_const_v<E>, const Window, Window>;
+    for (auto& a : e.args)
+        visit(a);
+    if (e.operand)
+        visit(e.operand);
+    for (size_t i = 0; i < e.whens.size(); ++i) {
+        visit(e.whens[i]);
+        visit(e.thens[i]);
+    }
+    if (e.elseExpr)
+        visit(e.elseExpr);
+    if (e.window) {
+        WindowT& window = *e.window;
+        for (auto& p : window.partitionBy)
+            visit(p);
+        for (auto& o : window.orderBy)
+            visit(o.expr);
+    }
+}
+
+} // namespace detail
+
+// Calls visit on each expression directly below e, in source order: the arguments or
+// operands, CASE's operand, WHEN/THEN pairs and ELSE, a window's PARTITION BY and
+// ORDER BY. A subquery (e.query) is a query block of its own and is not visited.
+// The mutable form hands out the owning pointer, so a pass may replace the child.
+template <typename Visit>
+void forEachChild(Expr& e, Visit&& visit)
+{
+    detail::eachChildPointer(e, visit);
+}
+
+template <typename Visit>
+void forEachChild(const Expr& e, Visit&& visit)
+{
+    detail::eachChildPointer(e, [&visit](const ExprPtr& child) { visit(static_cast<const Expr&>(*child)); });
+}
 
 } // namespace r01::sql::ast

@@ -13,20 +13,30 @@ class Scanner {
 public:
     explicit Scanner(const QString& text) : m_text(text) {}
 
-    QList<Token> run()
+    QList<Token> run(bool goOn)
     {
         QList<Token> tokens;
         for (;;) {
-            skipBlanksAndComments();
             Token token;
-            token.offset = m_pos;
-            token.line = m_line;
-            token.column = column();
-            if (m_pos >= m_text.size()) {
+            try {
+                skipBlanksAndComments();
+                token.offset = m_pos;
+                token.line = m_line;
+                token.column = column();
+                if (m_pos >= m_text.size()) {
+                    tokens.append(token);
+                    return tokens;
+                }
+                scan(token);
+            } catch (const TranslationFault&) {
+                if (!goOn)
+                    throw;
+                token = Token{Token::Kind::Invalid, m_text.mid(m_failedAt), false, m_failedAt,
+                              int(m_text.size()) - m_failedAt, m_failedLine, m_failedColumn};
                 tokens.append(token);
+                tokens.append(Token{Token::Kind::End, {}, false, int(m_text.size()), 0, m_line, column()});
                 return tokens;
             }
-            scan(token);
             token.length = m_pos - token.offset;
             tokens.append(token);
         }
@@ -51,10 +61,15 @@ private:
         }
     }
 
-    [[noreturn]] void fail(int code, const QString& description, int line, int column) const
+    // offset, line and column: where the part that cannot be read starts.
+    [[noreturn]] void fail(int code, int offset, int line, int column)
     {
-        throw TranslationFault{code, description, line, column};
+        m_failedAt = offset;
+        m_failedLine = line;
+        m_failedColumn = column;
+        TranslationFault::raise(code, line, column);
     }
+    [[noreturn]] void fail(int code, const Token& token) { fail(code, token.offset, token.line, token.column); }
 
     void skipBlanksAndComments()
     {
@@ -65,12 +80,13 @@ private:
                 while (m_pos < m_text.size() && at() != u'\n')
                     advance();
             } else if (at() == u'/' && at(1) == u'*') {
+                const int start = m_pos;
                 const int line = m_line;
                 const int col = column();
                 advance(2);
                 while (!(at() == u'*' && at(1) == u'/')) {
                     if (m_pos >= m_text.size())
-                        fail(1742, QStringLiteral("comment not terminated properly"), line, col);
+                        fail(1742, start, line, col);
                     advance();
                 }
                 advance(2);
@@ -91,7 +107,7 @@ private:
         } else if (c == u'"') {
             scanQuoted(token, u'"');
             if (token.text.isEmpty())
-                fail(1741, QStringLiteral("illegal zero-length identifier"), token.line, token.column);
+                fail(1741, token);
             token.kind = Token::Kind::Identifier;
             token.quoted = true;
         } else if (c == u'\'') {
@@ -105,7 +121,7 @@ private:
             while (isIdentifierPart(at()))
                 advance();
             if (m_pos == start)
-                fail(911, QStringLiteral("invalid character"), token.line, token.column);
+                fail(911, token);
             token.kind = Token::Kind::Bind;
             token.text = m_text.mid(start, m_pos - start).toUpper();
         } else if (c == u'(' && outerJoinMarkerLength() > 0) {
@@ -137,9 +153,7 @@ private:
         QString value;
         for (;;) {
             if (m_pos >= m_text.size()) {
-                if (quote == u'\'')
-                    fail(1756, QStringLiteral("quoted string not properly terminated"), token.line, token.column);
-                fail(1740, QStringLiteral("missing double quote in identifier"), token.line, token.column);
+                fail(quote == u'\'' ? 1756 : 1740, token);
             }
             if (at() == quote) {
                 if (quote == u'\'' && at(1) == quote) {
@@ -188,7 +202,7 @@ private:
         }
         static const QString single = QStringLiteral("()+-*/,.=<>;");
         if (!single.contains(at()))
-            fail(911, QStringLiteral("invalid character"), token.line, token.column);
+            fail(911, token);
         token.kind = Token::Kind::Symbol;
         token.text = at();
         advance();
@@ -198,13 +212,21 @@ private:
     int m_pos = 0;
     int m_line = 1;
     int m_lineStart = 0;
+    int m_failedAt = 0;
+    int m_failedLine = 1;
+    int m_failedColumn = 1;
 };
 
 } // namespace
 
 QList<Token> Lexer::tokenize(const QString& text)
 {
-    return Scanner(text).run();
+    return Scanner(text).run(false);
+}
+
+QList<Token> Lexer::tokenizeAll(const QString& text)
+{
+    return Scanner(text).run(true);
 }
 
 } // namespace r01::sql

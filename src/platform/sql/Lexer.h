@@ -8,10 +8,13 @@ namespace r01::sql {
 
 // Splits statement text into tokens, skipping blanks and comments (marker comments
 // included). Raises TranslationFault for unterminated strings, quoted names, comments
-// and characters the dialect does not know.
+// and characters the dialect does not know. The list always ends with an End token.
 class Lexer {
 public:
     static QList<Token> tokenize(const QString& text);
+    // The same tokens, never raising: from where the text cannot be read on, it is one
+    // Invalid token.
+    static QList<Token> tokenizeAll(const QString& text);
 };
 
 } // namespace r01::sql

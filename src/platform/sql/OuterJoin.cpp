@@ -2,7 +2,6 @@
 
 #include "platform/sql/TranslationFault.h"
 
-#include <functional>
 #include <map>
 #include <set>
 
@@ -12,95 +11,53 @@ using namespace ast;
 
 namespace {
 
-[[noreturn]] void fail(int code, const QString& description, const Position& pos)
+[[noreturn]] void fail(int code, const Position& pos)
 {
-    throw TranslationFault{code, description, pos.line, pos.column};
+    TranslationFault::raise(code, pos.line, pos.column);
 }
 
-// The first (+) column in an expression, not looking into subqueries (they are their
-// own query blocks).
-const Expr* findMarker(const Expr* e)
+// The first expression in e (e itself included) that matches, in source order; null
+// when none does. Subqueries are their own query blocks and are not looked into.
+template <typename Match>
+const Expr* firstMatch(const Expr* e, const Match& match)
 {
     if (!e)
         return nullptr;
-    if (e->kind == Expr::Kind::Column && e->outerJoin)
+    if (match(*e))
         return e;
-    std::vector<const Expr*> children;
-    for (const ExprPtr& a : e->args)
-        children.push_back(a.get());
-    children.push_back(e->operand.get());
-    for (const ExprPtr& w : e->whens)
-        children.push_back(w.get());
-    for (const ExprPtr& t : e->thens)
-        children.push_back(t.get());
-    children.push_back(e->elseExpr.get());
-    if (e->window) {
-        for (const ExprPtr& p : e->window->partitionBy)
-            children.push_back(p.get());
-        for (const OrderItem& o : e->window->orderBy)
-            children.push_back(o.expr.get());
-    }
-    for (const Expr* child : children) {
-        if (const Expr* found = findMarker(child))
-            return found;
-    }
-    return nullptr;
+    const Expr* found = nullptr;
+    forEachChild(*e, [&](const Expr& child) {
+        if (!found)
+            found = firstMatch(&child, match);
+    });
+    return found;
 }
 
-void visitColumns(const Expr* e, const std::function<void(const Expr&)>& visit)
-{
-    if (!e)
-        return;
-    if (e->kind == Expr::Kind::Column)
-        visit(*e);
-    for (const ExprPtr& a : e->args)
-        visitColumns(a.get(), visit);
-    visitColumns(e->operand.get(), visit);
-    for (const ExprPtr& w : e->whens)
-        visitColumns(w.get(), visit);
-    for (const ExprPtr& t : e->thens)
-        visitColumns(t.get(), visit);
-    visitColumns(e->elseExpr.get(), visit);
-}
+bool isMarker(const Expr& e) { return e.kind == Expr::Kind::Column && e.outerJoin; }
+
+const Expr* findMarker(const Expr* e) { return firstMatch(e, isMarker); }
 
 bool hasSubquery(const Expr* e)
 {
-    if (!e)
-        return false;
-    if (e->query)
-        return true;
-    for (const ExprPtr& a : e->args) {
-        if (hasSubquery(a.get()))
-            return true;
-    }
-    for (const ExprPtr& w : e->whens) {
-        if (hasSubquery(w.get()))
-            return true;
-    }
-    for (const ExprPtr& t : e->thens) {
-        if (hasSubquery(t.get()))
-            return true;
-    }
-    return hasSubquery(e->operand.get()) || hasSubquery(e->elseExpr.get());
+    return firstMatch(e, [](const Expr& x) { return x.query != nullptr; }) != nullptr;
+}
+
+template <typename Visit>
+void visitColumns(Expr& e, const Visit& visit)
+{
+    if (e.kind == Expr::Kind::Column)
+        visit(e);
+    forEachChild(e, [&visit](ExprPtr& child) { visitColumns(*child, visit); });
 }
 
 // (+) is refused inside an OR or an IN.
-void checkNotUnderOrIn(const Expr* e, bool under)
+void checkNotUnderOrIn(const Expr& e, bool under)
 {
-    if (!e)
-        return;
-    if (under && e->kind == Expr::Kind::Column && e->outerJoin)
-        fail(1719, QStringLiteral("outer join operator (+) not allowed in operand of OR or IN"), e->outerJoinPos);
-    const bool below = under || (e->kind == Expr::Kind::Binary && e->text == u"OR")
-                       || e->kind == Expr::Kind::InList || e->kind == Expr::Kind::InQuery;
-    for (const ExprPtr& a : e->args)
-        checkNotUnderOrIn(a.get(), below);
-    checkNotUnderOrIn(e->operand.get(), below);
-    for (const ExprPtr& w : e->whens)
-        checkNotUnderOrIn(w.get(), below);
-    for (const ExprPtr& t : e->thens)
-        checkNotUnderOrIn(t.get(), below);
-    checkNotUnderOrIn(e->elseExpr.get(), below);
+    if (under && isMarker(e))
+        fail(1719, e.outerJoinPos);
+    const bool below = under || (e.kind == Expr::Kind::Binary && e.text == u"OR")
+                       || e.kind == Expr::Kind::InList || e.kind == Expr::Kind::InQuery;
+    forEachChild(e, [below](const Expr& child) { checkNotUnderOrIn(child, below); });
 }
 
 void splitConjuncts(const ExprPtr& e, std::vector<ExprPtr>& out)
@@ -116,24 +73,9 @@ void splitConjuncts(const ExprPtr& e, std::vector<ExprPtr>& out)
 ExprPtr conjunction(const std::vector<ExprPtr>& parts)
 {
     ExprPtr result;
-    for (const ExprPtr& part : parts) {
-        if (!result) {
-            result = part;
-            continue;
-        }
-        auto both = std::make_shared<Expr>();
-        both->kind = Expr::Kind::Binary;
-        both->text = QStringLiteral("AND");
-        both->pos = part->pos;
-        both->args = {result, part};
-        result = both;
-    }
+    for (const ExprPtr& part : parts)
+        result = result ? makeOperator(Expr::Kind::Binary, QStringLiteral("AND"), {result, part}, part->pos) : part;
     return result;
-}
-
-void clearMarkers(Expr* e)
-{
-    visitColumns(e, [](const Expr& c) { const_cast<Expr&>(c).outerJoin = false; });
 }
 
 class Planner {
@@ -144,7 +86,7 @@ public:
     {
         for (const SelectItem& item : m_block.items) {
             if (const Expr* m = findMarker(item.expr.get()))
-                fail(30563, QStringLiteral("outer join operator (+) is not allowed here"), m->outerJoinPos);
+                fail(30563, m->outerJoinPos);
         }
         std::vector<const Expr*> elsewhere{m_block.having.get()};
         for (const ExprPtr& g : m_block.groupBy)
@@ -153,7 +95,7 @@ public:
             elsewhere.push_back(item.expr.get());
         for (const Expr* e : elsewhere) {
             if (const Expr* m = findMarker(e))
-                fail(30563, QStringLiteral("outer join operator (+) is not allowed here"), m->outerJoinPos);
+                fail(30563, m->outerJoinPos);
         }
         const Expr* first = findMarker(m_block.where.get());
         for (const FromEntry& entry : m_block.from) {
@@ -164,11 +106,11 @@ public:
             return;
         for (size_t i = 1; i < m_block.from.size(); ++i) {
             if (m_block.from[i].join != FromEntry::Join::Comma)
-                fail(25156, QStringLiteral("old style outer join (+) cannot be used with ANSI joins"), first->outerJoinPos);
+                fail(25156, first->outerJoinPos);
         }
         if (!m_block.where)
             return;
-        checkNotUnderOrIn(m_block.where.get(), false);
+        checkNotUnderOrIn(*m_block.where, false);
         classify();
         reorder();
     }
@@ -177,17 +119,17 @@ private:
     int tableOf(const Expr& column) const
     {
         const QStringList& p = column.parts;
-        for (size_t i = 0; i < m_block.from.size(); ++i) {
-            const TableRef& t = *m_block.from[i].table;
-            if (p.size() == 2 && t.qualifier() == p[0])
-                return int(i);
-            if (p.size() == 3 && t.name.size() == 2 && t.name[0] == p[0] && t.name[1] == p[1] && t.alias.isEmpty())
-                return int(i);
+        if (p.size() > 1) {
+            const QStringList qualifier = p.first(p.size() - 1);
+            for (size_t i = 0; i < m_block.from.size(); ++i) {
+                if (m_block.from[i].table->isNamedBy(qualifier))
+                    return int(i);
+            }
         }
         if (p.size() == 1 && m_block.from.size() == 1)
             return 0;
         if (p.size() == 1 && column.outerJoin)
-            fail(918, QStringLiteral("column ambiguously defined"), column.pos);
+            fail(918, column.pos);
         return -1;
     }
 
@@ -202,10 +144,10 @@ private:
                 continue;
             }
             if (hasSubquery(c.get()))
-                fail(1799, QStringLiteral("a column may not be outer-joined to a subquery"), marker->outerJoinPos);
+                fail(1799, marker->outerJoinPos);
             int optional = -1;
             std::set<int> others;
-            visitColumns(c.get(), [&](const Expr& column) {
+            visitColumns(*c, [&](const Expr& column) {
                 const int t = tableOf(column);
                 if (!column.outerJoin) {
                     if (t >= 0)
@@ -213,20 +155,21 @@ private:
                     return;
                 }
                 if (optional >= 0 && optional != t)
-                    fail(1468, QStringLiteral("a predicate may reference only one outer-joined table"), column.outerJoinPos);
+                    fail(1468, column.outerJoinPos);
                 optional = t;
             });
             if (optional < 0)
-                fail(904, QStringLiteral("a (+) column must name a table of the FROM list"), marker->outerJoinPos);
+                TranslationFault::raise(904, marker->outerJoinPos.line, marker->outerJoinPos.column,
+                                        u'"' + marker->parts.join(QStringLiteral("\".\"")) + u'"');
             others.erase(optional);
             for (int p : others) {
                 const auto reverse = m_preserved.find(p);
                 if (reverse != m_preserved.end() && reverse->second.count(optional))
-                    fail(1416, QStringLiteral("two tables cannot be outer-joined to each other"), marker->outerJoinPos);
+                    fail(1416, marker->outerJoinPos);
                 m_preserved[optional].insert(p);
             }
             m_preserved[optional];  // a table with only constant (+) conditions is still optional
-            clearMarkers(c.get());
+            visitColumns(*c, [](Expr& column) { column.outerJoin = false; });
             m_conditions[optional].push_back(c);
             m_markers[optional] = marker->outerJoinPos;
         }
@@ -257,7 +200,7 @@ private:
             if (next < 0) {
                 for (int i = 0; i < count; ++i) {
                     if (!placed.count(i))
-                        fail(1416, QStringLiteral("two tables cannot be outer-joined to each other"), m_markers.at(i));
+                        fail(1416, m_markers.at(i));
                 }
             }
             order.push_back(next);
@@ -301,7 +244,7 @@ private:
             for (const FromEntry& entry : m_block.from) {
                 const QString qualifier = entry.table->qualifier();
                 if (qualifier.isEmpty())
-                    fail(918, QStringLiteral("column ambiguously defined"), item.pos);
+                    fail(918, item.pos);
                 SelectItem expanded = item;
                 expanded.starQualifier = QStringList{qualifier};
                 items.push_back(expanded);

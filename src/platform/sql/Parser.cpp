@@ -58,12 +58,12 @@ public:
         } else if (t.isWord("SET")) {
             parseSetRole(s);
         } else {
-            fail(900, QStringLiteral("invalid SQL statement"), t);
+            fail(900, t);
         }
         if (peek().isSymbol(";"))
-            fail(911, QStringLiteral("invalid character"), peek());
+            fail(911, peek());
         if (peek().kind != Token::Kind::End)
-            fail(933, QStringLiteral("SQL command not properly ended"), peek());
+            fail(933, peek());
         return s;
     }
 
@@ -95,23 +95,43 @@ private:
         next();
         return true;
     }
-    void expectWord(const char* word, int code, const QString& description)
+    void expectWord(const char* word, int code)
     {
         if (!acceptWord(word))
-            fail(code, description, peek());
+            fail(code, peek());
     }
-    void expectSymbol(const char* symbol, int code, const QString& description)
+    void expectSymbol(const char* symbol, int code)
     {
         if (!acceptSymbol(symbol))
-            fail(code, description, peek());
+            fail(code, peek());
     }
-    void expectClose() { expectSymbol(")", 907, QStringLiteral("missing right parenthesis")); }
-    void expectBy() { expectWord("BY", 924, QStringLiteral("missing BY keyword")); }
+    void expectClose() { expectSymbol(")", 907); }
+    void expectBy() { expectWord("BY", 924); }
 
-    [[noreturn]] static void fail(int code, const QString& description, const Token& at)
-    {
-        throw TranslationFault{code, description, at.line, at.column};
-    }
+    [[noreturn]] static void fail(int code, const Token& at) { TranslationFault::raise(code, at.line, at.column); }
+
+    // Every level of nesting (a parenthesis, a subquery, an operand of an operator
+    // chain or of a prefix operator) counts towards one limit, so that no pass over the
+    // tree (this parser, the rewriter, the printer, the tree's destruction) can run out
+    // of stack, whatever the statement.
+    class Depth {
+    public:
+        explicit Depth(ParserImpl& parser) : m_parser(parser) {}
+        Depth(ParserImpl& parser, const Token& at) : m_parser(parser) { deeper(at); }
+        ~Depth() { m_parser.m_depth -= m_added; }
+        Depth(const Depth&) = delete;
+        Depth& operator=(const Depth&) = delete;
+        void deeper(const Token& at)
+        {
+            ++m_added;
+            if (++m_parser.m_depth > Parser::maxDepth)
+                TranslationFault::raise(36, at.line, at.column, QString::number(Parser::maxDepth));
+        }
+
+    private:
+        ParserImpl& m_parser;
+        int m_added = 0;
+    };
     static Position positionOf(const Token& t) { return {t.line, t.column}; }
     int consumedEnd() const
     {
@@ -130,15 +150,15 @@ private:
     {
         return peek().kind == Token::Kind::Identifier && !isReserved(peek());
     }
-    QString parseName(int code, const QString& description)
+    QString parseName(int code)
     {
         if (!atName())
-            fail(code, description, peek());
+            fail(code, peek());
         return next().text;
     }
-    QStringList parseDottedName(int code, const QString& description)
+    QStringList parseDottedName(int code)
     {
-        QStringList parts{parseName(code, description)};
+        QStringList parts{parseName(code)};
         while (peek().isSymbol(".") && peek(1).kind == Token::Kind::Identifier) {
             next();
             parts.append(next().text);
@@ -155,6 +175,7 @@ private:
     // ---- queries -------------------------------------------------------------------
     QueryPtr parseQuery()
     {
+        Depth depth(*this, peek());
         QueryPtr q = parseSetOperand();
         for (;;) {
             QString op;
@@ -166,6 +187,7 @@ private:
                 op = QStringLiteral("INTERSECT");
             else
                 break;
+            depth.deeper(peek());
             auto compound = std::make_shared<Query>();
             compound->setOp = op;
             compound->left = q;
@@ -174,7 +196,7 @@ private:
         }
         if (peek().isWord("ORDER")) {
             if (!q->orderBy.empty())
-                fail(933, QStringLiteral("SQL command not properly ended"), peek());
+                fail(933, peek());
             next();
             expectBy();
             q->orderBy = parseOrderItems();
@@ -190,7 +212,7 @@ private:
             q->parenthesized = true;
             return q;
         }
-        expectWord("SELECT", 928, QStringLiteral("missing SELECT keyword"));
+        expectWord("SELECT", 928);
         auto q = std::make_shared<Query>();
         q->block = parseBlock();
         return q;
@@ -206,7 +228,7 @@ private:
         do {
             b->items.push_back(parseSelectItem());
         } while (acceptSymbol(","));
-        expectWord("FROM", 923, QStringLiteral("FROM keyword not found where expected"));
+        expectWord("FROM", 923);
         parseFrom(*b);
         if (acceptWord("WHERE"))
             b->where = parseExpr();
@@ -249,7 +271,7 @@ private:
         item.sourceText = m_text.mid(start.offset, consumedEnd() - start.offset);
         if (acceptWord("AS")) {
             if (peek().kind != Token::Kind::Identifier)
-                fail(923, QStringLiteral("FROM keyword not found where expected"), peek());
+                fail(923, peek());
             item.alias = next().text;
         } else {
             item.alias = parseOptionalAlias();
@@ -269,24 +291,24 @@ private:
             } else if (acceptWord("JOIN")) {
                 entry.join = FromEntry::Join::Inner;
             } else if (acceptWord("INNER")) {
-                expectWord("JOIN", 905, QStringLiteral("missing keyword"));
+                expectWord("JOIN", 905);
                 entry.join = FromEntry::Join::Inner;
             } else if (peek().isWord("LEFT") || peek().isWord("RIGHT") || peek().isWord("FULL")) {
                 const QString side = next().text;
                 acceptWord("OUTER");
-                expectWord("JOIN", 905, QStringLiteral("missing keyword"));
+                expectWord("JOIN", 905);
                 entry.join = side == u"LEFT" ? FromEntry::Join::Left
                            : side == u"RIGHT" ? FromEntry::Join::Right
                                               : FromEntry::Join::Full;
             } else if (acceptWord("CROSS")) {
-                expectWord("JOIN", 905, QStringLiteral("missing keyword"));
+                expectWord("JOIN", 905);
                 entry.join = FromEntry::Join::Cross;
             } else {
                 return;
             }
             entry.table = parseTableRef();
             if (entry.join != FromEntry::Join::Comma && entry.join != FromEntry::Join::Cross) {
-                expectWord("ON", 905, QStringLiteral("missing keyword"));
+                expectWord("ON", 905);
                 entry.on = parseExpr();
             }
             b.from.push_back(entry);
@@ -301,13 +323,13 @@ private:
             t->query = parseQuery();
             expectClose();
         } else {
-            t->name = parseDottedName(903, QStringLiteral("invalid table name"));
+            t->name = parseDottedName(903);
             if (t->name.size() > 2)
-                fail(933, QStringLiteral("SQL command not properly ended"), peek());
+                fail(933, peek());
         }
         // Oracle takes no AS before a table alias.
         if (peek().isWord("AS"))
-            fail(933, QStringLiteral("SQL command not properly ended"), peek());
+            fail(933, peek());
         t->alias = parseOptionalAlias();
         return t;
     }
@@ -328,7 +350,7 @@ private:
                 else if (acceptWord("LAST"))
                     item.nulls = OrderItem::Nulls::Last;
                 else
-                    fail(905, QStringLiteral("missing keyword"), peek());
+                    fail(905, peek());
             }
             items.push_back(item);
         } while (acceptSymbol(","));
@@ -336,28 +358,26 @@ private:
     }
 
     // ---- expressions ---------------------------------------------------------------
-    static ExprPtr make(Expr::Kind kind, const Token& at)
-    {
-        auto e = std::make_shared<Expr>();
-        e->kind = kind;
-        e->pos = positionOf(at);
-        return e;
-    }
+    static ExprPtr make(Expr::Kind kind, const Token& at) { return makeExpr(kind, positionOf(at)); }
     static ExprPtr binary(const QString& op, ExprPtr left, ExprPtr right, const Token& at)
     {
-        ExprPtr e = make(Expr::Kind::Binary, at);
-        e->text = op;
-        e->args = {std::move(left), std::move(right)};
-        return e;
+        return makeOperator(Expr::Kind::Binary, op, {std::move(left), std::move(right)}, positionOf(at));
     }
 
-    ExprPtr parseExpr() { return parseOr(); }
+    ExprPtr parseExpr()
+    {
+        Depth depth(*this, peek());
+        return parseOr();
+    }
 
+    // Operator chains are loops building a left-deep tree; each operator is a level.
     ExprPtr parseOr()
     {
+        Depth depth(*this);
         ExprPtr left = parseAnd();
         while (peek().isWord("OR")) {
             const Token& op = next();
+            depth.deeper(op);
             left = binary(QStringLiteral("OR"), left, parseAnd(), op);
         }
         return left;
@@ -365,9 +385,11 @@ private:
 
     ExprPtr parseAnd()
     {
+        Depth depth(*this);
         ExprPtr left = parseNot();
         while (peek().isWord("AND")) {
             const Token& op = next();
+            depth.deeper(op);
             left = binary(QStringLiteral("AND"), left, parseNot(), op);
         }
         return left;
@@ -375,21 +397,23 @@ private:
 
     ExprPtr parseNot()
     {
-        if (peek().isWord("NOT")) {
-            const Token& op = next();
-            ExprPtr e = make(Expr::Kind::Unary, op);
-            e->text = QStringLiteral("NOT");
-            e->args = {parseNot()};
-            return e;
+        Depth depth(*this);
+        std::vector<const Token*> nots;
+        while (peek().isWord("NOT")) {
+            nots.push_back(&next());
+            depth.deeper(*nots.back());
         }
-        return parseComparison();
+        ExprPtr e = parseComparison();
+        for (auto op = nots.rbegin(); op != nots.rend(); ++op)
+            e = makeOperator(Expr::Kind::Unary, QStringLiteral("NOT"), {e}, positionOf(**op));
+        return e;
     }
 
     ExprPtr parseComparison()
     {
         if (peek().isWord("EXISTS")) {
             ExprPtr e = make(Expr::Kind::Exists, next());
-            expectSymbol("(", 936, QStringLiteral("missing expression"));
+            expectSymbol("(", 936);
             e->query = parseQuery();
             expectClose();
             return e;
@@ -408,7 +432,7 @@ private:
             next();
             ExprPtr e = make(Expr::Kind::IsNull, t);
             e->negated = acceptWord("NOT");
-            expectWord("NULL", 908, QStringLiteral("missing NULL keyword"));
+            expectWord("NULL", 908);
             e->args = {left};
             return e;
         }
@@ -427,7 +451,7 @@ private:
             return e;
         }
         if (acceptWord("IN")) {
-            expectSymbol("(", 906, QStringLiteral("missing left parenthesis"));
+            expectSymbol("(", 906);
             ExprPtr e;
             if (atQueryStart()) {
                 e = make(Expr::Kind::InQuery, op);
@@ -448,7 +472,7 @@ private:
             ExprPtr e = make(Expr::Kind::Between, op);
             e->negated = negated;
             ExprPtr low = parseAdditive();
-            expectWord("AND", 905, QStringLiteral("missing keyword"));
+            expectWord("AND", 905);
             e->args = {left, low, parseAdditive()};
             return e;
         }
@@ -457,9 +481,11 @@ private:
 
     ExprPtr parseAdditive()
     {
+        Depth depth(*this);
         ExprPtr left = parseMultiplicative();
         while (peek().isSymbol("+") || peek().isSymbol("-") || peek().isSymbol("||")) {
             const Token& op = next();
+            depth.deeper(op);
             left = binary(op.text, left, parseMultiplicative(), op);
         }
         return left;
@@ -467,9 +493,11 @@ private:
 
     ExprPtr parseMultiplicative()
     {
+        Depth depth(*this);
         ExprPtr left = parseUnary();
         while (peek().isSymbol("*") || peek().isSymbol("/")) {
             const Token& op = next();
+            depth.deeper(op);
             left = binary(op.text, left, parseUnary(), op);
         }
         return left;
@@ -477,14 +505,16 @@ private:
 
     ExprPtr parseUnary()
     {
-        if (peek().isSymbol("-") || peek().isSymbol("+")) {
-            const Token& op = next();
-            ExprPtr e = make(Expr::Kind::Unary, op);
-            e->text = op.text;
-            e->args = {parseUnary()};
-            return e;
+        Depth depth(*this);
+        std::vector<const Token*> signs;
+        while (peek().isSymbol("-") || peek().isSymbol("+")) {
+            signs.push_back(&next());
+            depth.deeper(*signs.back());
         }
-        return parsePrimary();
+        ExprPtr e = parsePrimary();
+        for (auto op = signs.rbegin(); op != signs.rend(); ++op)
+            e = makeOperator(Expr::Kind::Unary, (*op)->text, {e}, positionOf(**op));
+        return e;
     }
 
     ExprPtr parsePrimary()
@@ -530,10 +560,11 @@ private:
                 return parseNameOrCall();
             break;
         case Token::Kind::OuterJoin:
+        case Token::Kind::Invalid:
         case Token::Kind::End:
             break;
         }
-        fail(936, QStringLiteral("missing expression"), t);
+        fail(936, t);
     }
 
     ExprPtr parseNameOrCall()
@@ -574,7 +605,7 @@ private:
         }
         expectClose();
         if (acceptWord("OVER")) {
-            expectSymbol("(", 906, QStringLiteral("missing left parenthesis"));
+            expectSymbol("(", 906);
             e->window = std::make_shared<Window>();
             if (acceptWord("PARTITION")) {
                 expectBy();
@@ -597,33 +628,44 @@ private:
         if (!peek().isWord("WHEN"))
             e->operand = parseExpr();
         if (!peek().isWord("WHEN"))
-            fail(905, QStringLiteral("missing keyword"), peek());
+            fail(905, peek());
         while (acceptWord("WHEN")) {
             e->whens.push_back(parseExpr());
-            expectWord("THEN", 905, QStringLiteral("missing keyword"));
+            expectWord("THEN", 905);
             e->thens.push_back(parseExpr());
         }
         if (acceptWord("ELSE"))
             e->elseExpr = parseExpr();
-        expectWord("END", 905, QStringLiteral("missing keyword"));
+        expectWord("END", 905);
         return e;
     }
 
     // ---- other statements ----------------------------------------------------------
+    // The table an INSERT, UPDATE or DELETE changes.
+    TableRefPtr parseTarget(bool withAlias)
+    {
+        auto t = std::make_shared<TableRef>();
+        t->name = parseDottedName(903);
+        if (withAlias)
+            t->alias = parseOptionalAlias();
+        return t;
+    }
+
+    // ---- statements ----------------------------------------------------------
     void parseInsert(Statement& s)
     {
         s.kind = Statement::Kind::Insert;
         next();
-        expectWord("INTO", 925, QStringLiteral("missing INTO keyword"));
-        s.table = parseDottedName(903, QStringLiteral("invalid table name"));
+        expectWord("INTO", 925);
+        s.target = parseTarget(false);
         if (acceptSymbol("(")) {
             do {
-                s.columns.append(parseDottedName(904, QStringLiteral("invalid identifier")));
+                s.columns.append(parseDottedName(904));
             } while (acceptSymbol(","));
             expectClose();
         }
         if (acceptWord("VALUES")) {
-            expectSymbol("(", 906, QStringLiteral("missing left parenthesis"));
+            expectSymbol("(", 906);
             do {
                 s.values.push_back(parseExpr());
             } while (acceptSymbol(","));
@@ -631,7 +673,7 @@ private:
         } else if (atQueryStart()) {
             s.query = parseQuery();
         } else {
-            fail(926, QStringLiteral("missing VALUES keyword"), peek());
+            fail(926, peek());
         }
     }
 
@@ -639,13 +681,12 @@ private:
     {
         s.kind = Statement::Kind::Update;
         next();
-        s.table = parseDottedName(903, QStringLiteral("invalid table name"));
-        s.alias = parseOptionalAlias();
-        expectWord("SET", 971, QStringLiteral("missing SET keyword"));
+        s.target = parseTarget(true);
+        expectWord("SET", 971);
         do {
             Assignment a;
-            a.column = parseDottedName(904, QStringLiteral("invalid identifier"));
-            expectSymbol("=", 927, QStringLiteral("missing equal sign"));
+            a.column = parseDottedName(904);
+            expectSymbol("=", 927);
             a.value = parseExpr();
             s.sets.push_back(a);
         } while (acceptSymbol(","));
@@ -658,8 +699,7 @@ private:
         s.kind = Statement::Kind::Delete;
         next();
         acceptWord("FROM");
-        s.table = parseDottedName(903, QStringLiteral("invalid table name"));
-        s.alias = parseOptionalAlias();
+        s.target = parseTarget(true);
         if (acceptWord("WHERE"))
             s.where = parseExpr();
     }
@@ -671,20 +711,20 @@ private:
         next();
         do {
             ProcedureCall call;
-            call.name = parseDottedName(900, QStringLiteral("invalid SQL statement")).join(u'.');
+            call.name = parseDottedName(900).join(u'.');
             if (acceptSymbol("(")) {
                 do {
                     call.arguments.append(parseCallArgument());
                 } while (acceptSymbol(","));
                 expectClose();
             }
-            expectSymbol(";", 933, QStringLiteral("SQL command not properly ended"));
+            expectSymbol(";", 933);
             s.calls.append(call);
         } while (!peek().isWord("END"));
         next();
-        expectSymbol(";", 933, QStringLiteral("SQL command not properly ended"));
+        expectSymbol(";", 933);
         if (peek().kind != Token::Kind::End)
-            fail(933, QStringLiteral("SQL command not properly ended"), peek());
+            fail(933, peek());
     }
 
     CallArgument parseCallArgument()
@@ -708,7 +748,7 @@ private:
         } else if (v.isWord("NULL") && !minus) {
             argument.value = QVariant();
         } else {
-            fail(936, QStringLiteral("missing expression"), v);
+            fail(936, v);
         }
         return argument;
     }
@@ -717,15 +757,15 @@ private:
     {
         s.kind = Statement::Kind::SetRole;
         next();
-        expectWord("ROLE", 922, QStringLiteral("missing or invalid option"));
+        expectWord("ROLE", 922);
         if (peek().kind != Token::Kind::Identifier)
-            fail(1919, QStringLiteral("role does not exist"), peek());
+            fail(1919, peek());
         s.role = next().text;
         if (acceptWord("IDENTIFIED")) {
             expectBy();
             const Token& p = peek();
             if (p.kind != Token::Kind::Identifier)
-                fail(988, QStringLiteral("missing or invalid password(s)"), p);
+                fail(988, p);
             next();
             // Passwords are case-sensitive: keep the text exactly as written.
             s.password = p.quoted ? p.text : m_text.mid(p.offset, p.length);
@@ -735,6 +775,7 @@ private:
     const QString& m_text;
     QList<Token> m_tokens;
     int m_index = 0;
+    int m_depth = 0;
 };
 
 } // namespace

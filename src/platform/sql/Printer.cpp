@@ -67,7 +67,7 @@ public:
         case Statement::Kind::Select:
             return query(*s.query);
         case Statement::Kind::Insert: {
-            QString text = QStringLiteral("INSERT INTO ") + dotted(s.table);
+            QString text = QStringLiteral("INSERT INTO ") + dotted(s.target->name);
             if (!s.columns.isEmpty()) {
                 QStringList columns;
                 for (const QStringList& c : s.columns)
@@ -113,7 +113,8 @@ private:
     QString target(const Statement& s)
     {
         // SQLite wants AS before the alias of an UPDATE or DELETE target.
-        return dotted(s.table) + (s.alias.isEmpty() ? QString() : QStringLiteral(" AS ") + Printer::identifier(s.alias));
+        const TableRef& t = *s.target;
+        return dotted(t.name) + (t.alias.isEmpty() ? QString() : QStringLiteral(" AS ") + Printer::identifier(t.alias));
     }
     QString where(const ExprPtr& condition)
     {

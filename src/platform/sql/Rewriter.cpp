@@ -11,27 +11,27 @@ using namespace ast;
 
 namespace {
 
+// A table columns may come from: a FROM entry or a statement's target table, or (with
+// no table) a query whose own result columns ORDER BY may name.
 struct ScopeTable {
-    QString qualifier;   // alias, else the table's own name
-    QStringList name;    // [schema.]table; empty for a derived table
-    const Query* derived = nullptr;
+    const TableRef* table = nullptr;
+    const Query* derived = nullptr;  // the derived table's query, or the query ORDER BY belongs to
 };
 using Scope = std::vector<ScopeTable>;
 
-ExprPtr makeFunction(const QString& sqliteName, std::vector<ExprPtr> args, const Position& pos)
+// The rewriter's own call for an operator or construct.
+ExprPtr rewriteCall(Rewrite rewrite, std::vector<ExprPtr> args, const Position& pos)
 {
-    auto e = std::make_shared<Expr>();
-    e->kind = Expr::Kind::Function;
-    e->pos = pos;
-    e->text = sqliteName;
-    e->resolved = true;
-    e->args = std::move(args);
+    const FunctionEntry& entry = FunctionTable::forRewrite(rewrite);
+    ExprPtr e = makeFunction(QString::fromLatin1(entry.sqliteName), std::move(args), pos);
+    e->type = entry.result;
     return e;
 }
 
 bool isConcatChain(const Expr& e)
 {
-    return e.kind == Expr::Kind::Function && e.resolved && e.parts.isEmpty() && e.text == u"ORA_CONCAT";
+    return e.kind == Expr::Kind::Function && e.resolved && e.parts.isEmpty()
+           && e.text == QLatin1String(FunctionTable::forRewrite(Rewrite::Concat).sqliteName);
 }
 
 ValueType firstKnown(const std::vector<ExprPtr>& exprs)
@@ -73,7 +73,7 @@ public:
             query(*s.query);
             break;
         case Statement::Kind::Insert:
-            m_scopes.push_back({ScopeTable{s.table.last(), s.table, nullptr}});
+            m_scopes.push_back({ScopeTable{s.target.get(), nullptr}});
             for (ExprPtr& v : s.values)
                 expr(v);
             m_scopes.pop_back();
@@ -82,7 +82,7 @@ public:
             break;
         case Statement::Kind::Update:
         case Statement::Kind::Delete:
-            m_scopes.push_back({ScopeTable{s.alias.isEmpty() ? s.table.last() : s.alias, s.table, nullptr}});
+            m_scopes.push_back({ScopeTable{s.target.get(), nullptr}});
             for (Assignment& a : s.sets)
                 expr(a.value);
             if (s.where)
@@ -96,14 +96,9 @@ public:
     }
 
 private:
-    [[noreturn]] static void fail(int code, const QString& description, const Position& pos,
-                                  DatabaseError::Category category = DatabaseError::Category::Syntax)
-    {
-        throw TranslationFault{code, description, pos.line, pos.column, category};
-    }
     [[noreturn]] static void invalidIdentifier(const QString& name, const Position& pos)
     {
-        fail(904, u'"' + name + QStringLiteral("\": invalid identifier"), pos, DatabaseError::Category::UnknownObject);
+        TranslationFault::raise(904, pos.line, pos.column, u'"' + name + u'"');
     }
 
     // ---- queries -------------------------------------------------------------------
@@ -118,7 +113,7 @@ private:
         q.columns = q.left->columns;
         q.columnsKnown = q.left->columnsKnown;
         // ORDER BY of a set operation names its result columns only.
-        m_scopes.push_back({ScopeTable{QString(), {}, &q}});
+        m_scopes.push_back({ScopeTable{nullptr, &q}});
         orderItems(q.orderBy);
         m_scopes.pop_back();
     }
@@ -131,7 +126,7 @@ private:
             TableRef& t = *entry.table;
             if (t.kind == TableRef::Kind::Derived)
                 query(*t.query);
-            scope.push_back({t.qualifier(), t.name, t.kind == TableRef::Kind::Derived ? t.query.get() : nullptr});
+            scope.push_back({&t, t.kind == TableRef::Kind::Derived ? t.query.get() : nullptr});
         }
         m_scopes.push_back(scope);
         for (FromEntry& entry : b.from) {
@@ -152,7 +147,7 @@ private:
         }
         resultColumns(q, b);
         // ORDER BY may also name the select list's own columns.
-        m_scopes.back().push_back({QString(), {}, &q});
+        m_scopes.back().push_back({nullptr, &q});
         orderItems(q.orderBy);
         m_scopes.pop_back();
     }
@@ -180,7 +175,7 @@ private:
                 continue;
             }
             for (const ScopeTable& t : scope) {
-                if (!item.starQualifier.isEmpty() && !matches(t, item.starQualifier))
+                if (!item.starQualifier.isEmpty() && !(t.table && t.table->isNamedBy(item.starQualifier)))
                     continue;
                 if (!t.derived || !t.derived->columnsKnown) {
                     q.columnsKnown = false;
@@ -193,18 +188,17 @@ private:
             q.columns.clear();
     }
 
-    static bool matches(const ScopeTable& t, const QStringList& qualifier)
-    {
-        if (qualifier.size() == 1)
-            return t.qualifier == qualifier.first();
-        return t.name == qualifier && t.qualifier == t.name.last();
-    }
-
     // Oracle puts NULLs last ascending and first descending; SQLite does the opposite.
     void orderItems(std::vector<OrderItem>& items)
     {
-        for (OrderItem& item : items) {
+        for (OrderItem& item : items)
             expr(item.expr);
+        placeNulls(items);
+    }
+
+    static void placeNulls(std::vector<OrderItem>& items)
+    {
+        for (OrderItem& item : items) {
             if (item.nulls == OrderItem::Nulls::Default)
                 item.nulls = item.direction == OrderItem::Direction::Desc ? OrderItem::Nulls::First : OrderItem::Nulls::Last;
         }
@@ -213,21 +207,9 @@ private:
     // ---- expressions, children first -----------------------------------------------
     void expr(ExprPtr& e)
     {
-        for (ExprPtr& a : e->args)
-            expr(a);
-        if (e->operand)
-            expr(e->operand);
-        for (ExprPtr& w : e->whens)
-            expr(w);
-        for (ExprPtr& t : e->thens)
-            expr(t);
-        if (e->elseExpr)
-            expr(e->elseExpr);
-        if (e->window) {
-            for (ExprPtr& p : e->window->partitionBy)
-                expr(p);
-            orderItems(e->window->orderBy);
-        }
+        forEachChild(*e, [this](ExprPtr& child) { expr(child); });
+        if (e->window)
+            placeNulls(e->window->orderBy);
         if (e->query)
             query(*e->query);
 
@@ -286,17 +268,8 @@ private:
 
     static void like(ExprPtr& e)
     {
-        ExprPtr call = makeFunction(QStringLiteral("ORA_LIKE"), e->args, e->pos);
-        if (!e->negated) {
-            e = call;
-            return;
-        }
-        auto notExpr = std::make_shared<Expr>();
-        notExpr->kind = Expr::Kind::Unary;
-        notExpr->pos = e->pos;
-        notExpr->text = QStringLiteral("NOT");
-        notExpr->args = {call};
-        e = notExpr;
+        ExprPtr call = rewriteCall(Rewrite::Like, e->args, e->pos);
+        e = e->negated ? makeOperator(Expr::Kind::Unary, QStringLiteral("NOT"), {call}, e->pos) : call;
     }
 
     static void binary(ExprPtr& e)
@@ -310,11 +283,9 @@ private:
                 else
                     parts.push_back(side);
             }
-            e = makeFunction(QStringLiteral("ORA_CONCAT"), parts, e->pos);
-            e->type = ValueType::Text;
+            e = rewriteCall(Rewrite::Concat, parts, e->pos);
         } else if (op == u"/") {
-            e = makeFunction(QStringLiteral("ORA_DIV"), e->args, e->pos);
-            e->type = ValueType::Number;
+            e = rewriteCall(Rewrite::Divide, e->args, e->pos);
         } else if (op == u"+" || op == u"-") {
             dateArithmetic(e);
         } else if (op == u"*") {
@@ -335,7 +306,7 @@ private:
             e->type = ValueType::Number;
             return;
         }
-        auto days = [](const ExprPtr& date) { return makeFunction(QStringLiteral("JULIANDAY"), {date}, date->pos); };
+        auto days = [](const ExprPtr& date) { return rewriteCall(Rewrite::JulianDay, {date}, date->pos); };
         if (leftDate)
             left = days(left);
         if (rightDate)
@@ -345,27 +316,15 @@ private:
             return;
         }
         const ExprPtr sum = e;
-        e = makeFunction(QStringLiteral("DATETIME"), {sum}, sum->pos);
-        e->type = ValueType::Date;
+        e = rewriteCall(Rewrite::DateTime, {sum}, sum->pos);
     }
 
-    const ScopeTable* findQualifier(const QString& qualifier) const
+    // The table in scope a qualifier names, innermost scope first; null when none does.
+    const ScopeTable* findTable(const QStringList& qualifier) const
     {
         for (auto scope = m_scopes.rbegin(); scope != m_scopes.rend(); ++scope) {
             for (const ScopeTable& t : *scope) {
-                if (t.qualifier == qualifier)
-                    return &t;
-            }
-        }
-        return nullptr;
-    }
-
-    // schema.table.column, for a table named without an alias
-    const ScopeTable* findSchemaTable(const QString& schema, const QString& table) const
-    {
-        for (auto scope = m_scopes.rbegin(); scope != m_scopes.rend(); ++scope) {
-            for (const ScopeTable& t : *scope) {
-                if (t.name.size() == 2 && t.name[0] == schema && t.name[1] == table && t.qualifier == table)
+                if (t.table && t.table->isNamedBy(qualifier))
                     return &t;
             }
         }
@@ -375,11 +334,7 @@ private:
     void column(ExprPtr& e)
     {
         const QStringList& parts = e->parts;
-        const ScopeTable* table = nullptr;
-        if (parts.size() == 2)
-            table = findQualifier(parts[0]);
-        else if (parts.size() == 3)
-            table = findSchemaTable(parts[0], parts[1]);
+        const ScopeTable* table = parts.size() > 1 ? findTable(parts.first(parts.size() - 1)) : nullptr;
         if (parts.size() > 1 && !table) {
             packageCall(e, false);
             return;
@@ -395,9 +350,7 @@ private:
         }
         if (parts.last() == u"ROWID") {
             // Oracle's ROWID is text; SQLite's own rowid is an integer.
-            auto cast = std::make_shared<Expr>();
-            cast->kind = Expr::Kind::Cast;
-            cast->pos = e->pos;
+            ExprPtr cast = makeExpr(Expr::Kind::Cast, e->pos);
             cast->text = QStringLiteral("TEXT");
             cast->args = {e};
             cast->type = ValueType::Text;
@@ -466,7 +419,7 @@ private:
             return;
         const QStringList& parts = e->parts;
         if (parts.size() > 1) {
-            if (findQualifier(parts[0]) || (parts.size() == 3 && findSchemaTable(parts[0], parts[1])))
+            if (findTable(parts.first(1)) || (parts.size() == 3 && findTable(parts.first(2))))
                 invalidIdentifier(parts.join(u'.'), e->pos);
             packageCall(e, true);
             return;
@@ -476,7 +429,7 @@ private:
             invalidIdentifier(parts[0], e->pos);
         const int count = e->star ? 1 : int(e->args.size());
         if (count < entry->minArguments || (entry->maxArguments >= 0 && count > entry->maxArguments))
-            fail(909, QStringLiteral("invalid number of arguments"), e->pos);
+            TranslationFault::raise(909, e->pos.line, e->pos.column);
         if (parts[0] == u"DECODE") {
             decode(e);
             return;
@@ -490,21 +443,17 @@ private:
     // or x IS NULL for a literal NULL search.
     static void decode(ExprPtr& e)
     {
-        auto c = std::make_shared<Expr>();
-        c->kind = Expr::Kind::Case;
-        c->pos = e->pos;
+        ExprPtr c = makeExpr(Expr::Kind::Case, e->pos);
         const ExprPtr& x = e->args[0];
         const size_t n = e->args.size();
         for (size_t i = 1; i + 1 < n; i += 2) {
             const ExprPtr& search = e->args[i];
             if (search->kind == Expr::Kind::Null) {
-                auto isNull = std::make_shared<Expr>();
-                isNull->kind = Expr::Kind::IsNull;
-                isNull->pos = search->pos;
+                ExprPtr isNull = makeExpr(Expr::Kind::IsNull, search->pos);
                 isNull->args = {x};
                 c->whens.push_back(isNull);
             } else {
-                c->whens.push_back(makeFunction(QStringLiteral("ORA_DECODE_EQ"), {x, search}, search->pos));
+                c->whens.push_back(rewriteCall(Rewrite::DecodeEquals, {x, search}, search->pos));
             }
             c->thens.push_back(e->args[i + 1]);
         }

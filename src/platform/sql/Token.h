@@ -13,6 +13,7 @@ struct Token {
         Bind,        // text: the name, upper-cased, without the colon
         Symbol,      // text: the operator or punctuation, e.g. "<=", "(", "||"
         OuterJoin,   // the (+) marker
+        Invalid,     // the rest of a text the lexer cannot read (only when asked to go on)
         End,
     };
     Kind kind = Kind::End;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <utility>
 
 namespace r01::ui {
@@ -24,11 +25,14 @@ public:
         }
     }
 
-    // The handler as a callable for connect(): each call runs inside the guard.
+    // The handler as a callable for connect(): each call runs inside the guard. The
+    // handler may take fewer arguments than the signal gives, as a slot may.
     template <class Handler>
     static auto wrap(Handler handler)
     {
-        return [handler = std::move(handler)](auto&&... args) {
+        return [handler = std::move(handler)](auto&&... args)
+                   requires std::invocable<const Handler&, decltype(args)...>
+        {
             run([&] { handler(std::forward<decltype(args)>(args)...); });
         };
     }

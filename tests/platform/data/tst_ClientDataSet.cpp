@@ -38,6 +38,7 @@ private slots:
     void navigationBounds();
     void locateByKeyValues();
     void editsStayInMemory();
+    void requiredFieldRefusesAnEmptyPost();
 
 private:
     StandInFixture m_fixture;
@@ -177,6 +178,9 @@ void TestClientDataSet::locateByKeyValues()
 
     QVERIFY(!m_cds->locate(QStringLiteral("GRP"), 99));
     QCOMPARE(m_cds->fieldByName(QStringLiteral("SEQ")).asInteger(), 5);
+    // NaN found the first row with a number, so `--line nan` passed for a permitted line.
+    QVERIFY(!m_cds->locate(QStringLiteral("GRP"), qQNaN()));
+    QCOMPARE(m_cds->fieldByName(QStringLiteral("SEQ")).asInteger(), 5);
 }
 
 void TestClientDataSet::editsStayInMemory()
@@ -202,6 +206,27 @@ void TestClientDataSet::editsStayInMemory()
     m_cds->open();
     QVERIFY(m_cds->locate(QStringLiteral("SEQ"), 3));
     QCOMPARE(m_cds->fieldByName(QStringLiteral("NAME")).asString(), QStringLiteral("a"));
+}
+
+void TestClientDataSet::requiredFieldRefusesAnEmptyPost()
+{
+    m_cds->open();
+    QVERIFY(m_cds->locate(QStringLiteral("SEQ"), 1));
+    Field& name = m_cds->fieldByName(QStringLiteral("NAME"));
+    name.setRequired(true);
+    m_cds->edit();
+    name.setValue(QVariant());
+    QVERIFY_THROWS_EXCEPTION(Error, m_cds->post());
+    QCOMPARE(m_cds->state(), ClientDataSet::State::Edit);
+    name.setValue(QStringLiteral("c"));
+    m_cds->post();
+    QCOMPARE(name.asString(), QStringLiteral("c"));
+
+    name.setRequired(false);
+    m_cds->edit();
+    name.setValue(QVariant());
+    m_cds->post();
+    QVERIFY(name.isNull());
 }
 
 QTEST_GUILESS_MAIN(TestClientDataSet)

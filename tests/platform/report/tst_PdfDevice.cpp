@@ -14,6 +14,8 @@ class PdfDeviceTest : public QObject {
 private slots:
     void writesA4LandscapeUnencryptedWithEmbeddedSubsets();
     void textLandsWhereTheDisplayListPutsIt();
+    void wordsStaySearchableWithoutLigatures_data();
+    void wordsStaySearchableWithoutLigatures();
 };
 
 void PdfDeviceTest::writesA4LandscapeUnencryptedWithEmbeddedSubsets()
@@ -48,6 +50,36 @@ void PdfDeviceTest::textLandsWhereTheDisplayListPutsIt()
     // 25.4 mm = 72 pt from the left; the line top 50.8 mm = 144 pt from the top.
     QVERIFY(qAbs(match.captured(1).toDouble() - 72.0) < 1.0);
     QVERIFY(qAbs(match.captured(2).toDouble() - 144.0) < 1.5);
+}
+
+void PdfDeviceTest::wordsStaySearchableWithoutLigatures_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("Arial: fi, fl and ff as letters") << "Arial" << false;
+    QTest::newRow("Arial bold") << "Arial" << true;
+    QTest::newRow("Verdana") << "Verdana" << false;
+}
+
+// Shaped text would draw "fi" as one ligature glyph, and a search for a word holding it
+// would fail in the PDF; every letter stays a glyph of its own.
+void PdfDeviceTest::wordsStaySearchableWithoutLigatures()
+{
+    QFETCH(QString, family);
+    QFETCH(bool, bold);
+    Document document = numberedPages(1);
+    Primitive text = document.pages[0].back();
+    text.font = FontSpec{family, 10, bold, false};
+    text.y = 101600;
+    text.text = QStringLiteral("Frigorífico Fluxo Suffolk");
+    document.pages[0].push_back(text);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Report.pdf"));
+    PdfDevice::write(document, file);
+
+    const QString words = popplerOutput(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+    for (const char* word : {"Frigorífico", "Fluxo", "Suffolk"})
+        QVERIFY2(words.contains(QString::fromUtf8(word)), qPrintable(words));
 }
 
 QTEST_MAIN(PdfDeviceTest)

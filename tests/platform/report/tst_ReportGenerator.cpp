@@ -109,6 +109,52 @@ QStringList textsIn(const Document::Page& page)
     return texts;
 }
 
+// A legend: a 4 mm title with the caption, 3 mm rows of CODE, and a 3 mm summary when
+// `withSum` (the sum of QTDE).
+std::shared_ptr<Report> legend(const Pipeline* pipeline, const QString& title, bool withSum = true)
+{
+    auto child = std::make_shared<Report>();
+    child->pipeline = pipeline;
+    child->title = Band{4000, false, {}, {}};
+    child->title->add(label(title, title, 0, 0, 30000));
+    child->detail = Band{3000, false, {}, {}};
+    child->detail->add(dataText("CODE", 0, 0, 10000));
+    if (withSum) {
+        child->summary = Band{3000, false, {}, {}};
+        child->summary->add(sum(title + "Sum", "QTDE", Element::Scope::Report, 0));
+    }
+    return child;
+}
+
+Element subReport(const QString& name, int top, std::shared_ptr<Report> child)
+{
+    Element e;
+    e.kind = Element::Kind::SubReport;
+    e.name = name;
+    e.top = top;
+    e.width = 100000;
+    e.height = 5000;
+    e.subReport = std::move(child);
+    return e;
+}
+
+MemoryPipeline codes(const QString& prefix, int count)
+{
+    MemoryPipeline pipeline({"CODE", "QTDE"}, {});
+    for (int i = 0; i < count; ++i)
+        pipeline.appendRow({prefix + QString::number(i), 1});
+    return pipeline;
+}
+
+const Document::Page* pageWith(const Document& document, const QString& text)
+{
+    for (const Document::Page& page : document.pages) {
+        if (findText(page, text))
+            return &page;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class ReportGeneratorTest : public QObject {
@@ -127,7 +173,11 @@ private slots:
     void subReportMovesDownBySiblingGrowth_data();
     void subReportMovesDownBySiblingGrowth();
     void subReportTallerThanAPageFlowsOn();
+    void summarySplitsAboveItsSubreports_data();
+    void summarySplitsAboveItsSubreports();
+    void subreportsSplitInPageOrderWhateverTheirDeclaration();
     void noDataGivesOneBlankPage();
+    void defaultDateTimeTextFollowsTheShortDatePattern();
     void displayFormatsDates_data();
     void displayFormatsDates();
     void imageKeepsAspectRatioCentred();
@@ -136,25 +186,22 @@ private slots:
 void ReportGeneratorTest::textPositions_data()
 {
     QTest::addColumn<int>("align");
-    QTest::addColumn<bool>("autoSize");
     QTest::addColumn<int>("boxWidth");
 
-    QTest::newRow("left alignment placed at the band offset") << int(Element::Align::Left) << false << 30000;
-    QTest::newRow("right alignment ends at the box's right edge") << int(Element::Align::Right) << false << 30000;
-    QTest::newRow("centre alignment splits the spare width") << int(Element::Align::Center) << false << 30000;
-    QTest::newRow("auto-size right grows leftwards past a narrow box") << int(Element::Align::Right) << true << 794;
+    QTest::newRow("left alignment placed at the band offset") << int(Element::Align::Left) << 30000;
+    QTest::newRow("right alignment ends at the box's right edge") << int(Element::Align::Right) << 30000;
+    QTest::newRow("centre alignment splits the spare width") << int(Element::Align::Center) << 30000;
+    QTest::newRow("right alignment grows leftwards past a narrow box") << int(Element::Align::Right) << 794;
 }
 
 void ReportGeneratorTest::textPositions()
 {
     QFETCH(int, align);
-    QFETCH(bool, autoSize);
     QFETCH(int, boxWidth);
 
     MemoryPipeline pipeline({"LOTE", "QTD"}, rows({{1, 5}}));
     Report report = baseReport(&pipeline);
-    Element e = label("probe", "SIF 1234", 40000, 2000, boxWidth, Element::Align(align));
-    e.autoSize = autoSize;
+    const Element e = label("probe", "SIF 1234", 40000, 2000, boxWidth, Element::Align(align));
     report.header->add(e);
     const Document document = ReportGenerator(report).generate();
 
@@ -175,7 +222,7 @@ void ReportGeneratorTest::textPositions()
         QCOMPARE(text->x, boxLeft + (boxWidth - width) / 2);
         break;
     }
-    if (autoSize)
+    if (width > boxWidth)
         QVERIFY(text->x < boxLeft);
 }
 
@@ -358,17 +405,6 @@ void ReportGeneratorTest::subReportMovesDownBySiblingGrowth()
     QFETCH(int, firstRows);
     QFETCH(bool, secondVisible);
 
-    auto legend = [](const Pipeline* pipeline, const QString& title) {
-        auto child = std::make_shared<Report>();
-        child->pipeline = pipeline;
-        child->title = Band{4000, false, {}, {}};
-        child->title->add(label(title, title, 0, 0, 30000));
-        child->detail = Band{3000, false, {}, {}};
-        child->detail->add(dataText("CODE", 0, 0, 10000));
-        child->summary = Band{3000, false, {}, {}};
-        child->summary->add(sum(title + "Sum", "QTDE", Element::Scope::Report, 0));
-        return child;
-    };
     MemoryPipeline first({"CODE", "QTDE"}, {});
     for (int i = 0; i < firstRows; ++i)
         first.appendRow({QString("C%1").arg(i), 2});
@@ -442,6 +478,63 @@ void ReportGeneratorTest::subReportTallerThanAPageFlowsOn()
     }
 }
 
+void ReportGeneratorTest::summarySplitsAboveItsSubreports_data()
+{
+    QTest::addColumn<bool>("keepTogether");
+    QTest::newRow("kept-together legend moves whole, the totals stay") << true;
+    QTest::newRow("legend not kept together splits after its title") << false;
+}
+
+void ReportGeneratorTest::summarySplitsAboveItsSubreports()
+{
+    QFETCH(bool, keepTogether);
+    // Six 10 mm rows leave 10 mm of the 70 mm below the header: room for the totals and,
+    // 6 mm down, the legend's 4 mm title, not for the whole 22 mm legend.
+    MemoryPipeline data({"LOTE", "QTD"}, rows({{1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}}));
+    MemoryPipeline entries = codes("R", 5);
+    Report report = baseReport(&data);
+    report.summary = Band{11000, true, {}, {}};
+    report.summary->add(label("totals", "Total Geral", 0, 0, 20000));
+    Element box = subReport("box", 6000, legend(&entries, "Legenda"));
+    box.keepTogether = keepTogether;
+    report.summary->add(box);
+    const Document document = ReportGenerator(report).generate();
+
+    QCOMPARE(document.pageCount(), 2);
+    const int summaryTop = kMargin + 10000 + 6 * 10000;
+    QCOMPARE(findText(document.pages.at(0), "Total Geral")->y, summaryTop);
+    const int contentTop = kMargin + 10000;
+    if (keepTogether) {
+        QCOMPARE(findText(document.pages.at(1), "Legenda")->y, contentTop);
+        QCOMPARE(findText(document.pages.at(1), "R4")->y, contentTop + 4000 + 4 * 3000);
+    } else {
+        QCOMPARE(findText(document.pages.at(0), "Legenda")->y, summaryTop + 6000);
+        QCOMPARE(findText(document.pages.at(1), "R0")->y, contentTop);
+    }
+    QCOMPARE(pageWith(document, "5"), &document.pages.at(1));
+}
+
+void ReportGeneratorTest::subreportsSplitInPageOrderWhateverTheirDeclaration()
+{
+    // The lower legend is declared first. Below one 10 mm row the summary has 60 mm: the
+    // upper legend (4 + 10 x 3 mm) and the lower one's title and seven rows.
+    MemoryPipeline data({"LOTE", "QTD"}, rows({{1, 1}}));
+    MemoryPipeline upper = codes("U", 10);
+    MemoryPipeline lower = codes("L", 20);
+    Report report = baseReport(&data);
+    report.summary = Band{10000, true, {}, {}};
+    report.summary->add(subReport("lower", 5000, legend(&lower, "Lower", false)));
+    report.summary->add(subReport("upper", 0, legend(&upper, "Upper", false)));
+    const Document document = ReportGenerator(report).generate();
+
+    QCOMPARE(document.pageCount(), 2);
+    const int summaryTop = kMargin + 10000 + 10000;
+    QCOMPARE(findText(document.pages.at(0), "Lower")->y, summaryTop + 34000);
+    QCOMPARE(findText(document.pages.at(0), "L6")->y, summaryTop + 38000 + 6 * 3000);
+    QCOMPARE(findText(document.pages.at(1), "L7")->y, kMargin + 10000);
+    QVERIFY(!findText(document.pages.at(1), "U9"));
+}
+
 void ReportGeneratorTest::noDataGivesOneBlankPage()
 {
     MemoryPipeline pipeline({"LOTE", "QTD"}, {});
@@ -451,7 +544,25 @@ void ReportGeneratorTest::noDataGivesOneBlankPage()
     const Document document = ReportGenerator(report).generate();
 
     QCOMPARE(document.pageCount(), 1);
-    QCOMPARE(textsIn(document.pages.at(0)), (QStringList{"H", "1"}));
+    QVERIFY(document.pages.at(0).empty());
+}
+
+void ReportGeneratorTest::defaultDateTimeTextFollowsTheShortDatePattern()
+{
+    MemoryPipeline pipeline({"LOTE", "QTD", "D"}, {{1, 1, QDateTime(QDate(2025, 12, 14), QTime(10, 5, 7))},
+                                                   {1, 1, QDateTime(QDate(2025, 12, 15), QTime(0, 0))}});
+    Report report = baseReport(&pipeline);
+    report.shortDatePattern = QStringLiteral("yyyy-mm-dd");
+    report.detail->add(dataText("D", 60000, 0, 30000));
+    Element now = label("now", {}, 30000, 0, 40000);
+    now.kind = Element::Kind::SystemVariable;
+    now.variable = Element::Variable::GenerationDateTime;
+    report.footer->add(now);
+    ReportGenerator generator(report);
+    generator.setGenerationTime(QDateTime(QDate(2026, 1, 2), QTime(0, 0)));
+    const QStringList texts = textsIn(generator.generate().pages.at(0));
+    for (const char* expected : {"2025-12-14 10:05:07", "2025-12-15", "2026-01-02 00:00:00"})
+        QVERIFY2(texts.contains(QLatin1String(expected)), qPrintable(texts.join('|')));
 }
 
 void ReportGeneratorTest::displayFormatsDates_data()
@@ -492,7 +603,7 @@ void ReportGeneratorTest::displayFormatsDates()
 
 void ReportGeneratorTest::imageKeepsAspectRatioCentred()
 {
-    MemoryPipeline pipeline({"LOTE", "QTD"}, {});
+    MemoryPipeline pipeline({"LOTE", "QTD"}, rows({{1, 1}}));
     Report report = baseReport(&pipeline);
     Element logo;
     logo.kind = Element::Kind::Image;

@@ -64,6 +64,9 @@ private slots:
         QTest::newRow("three tables in a cycle")
             << "select 1 from t a, u b, w c where a.id(+) = b.id and b.id(+) = c.id and c.id(+) = a.id" << 1416 << 39;
         QTest::newRow("(+) under OR") << "select 1 from t a, u b where a.id(+) = b.id or a.y = 1" << 1719 << 34;
+        QTest::newRow("(+) under OR inside a window clause")
+            << "select 1 from t a, u b where a.id(+) = b.id and (b.y = 1 or count(*) over (partition by a.z(+)) = 1)"
+            << 1719 << 92;
         QTest::newRow("(+) inside IN") << "select 1 from t a, u b where a.id(+) in (b.id, 2)" << 1719 << 34;
         QTest::newRow("(+) compared with a subquery")
             << "select 1 from t a, u b where a.id(+) = (select max(id) from v)" << 1799 << 34;

@@ -1,9 +1,9 @@
-#include "reports/ClientDataSetPipeline.h"
+#include "platform/adapter/ClientDataSetPipeline.h"
 
 #include "platform/core/Error.h"
 #include "platform/data/ClientDataSet.h"
 
-namespace r01::reports {
+namespace r01::report {
 
 int ClientDataSetPipeline::rowCount() const
 {
@@ -20,4 +20,4 @@ QVariant ClientDataSetPipeline::value(int row, const QString& field) const
     throw FieldNotFound(field);
 }
 
-} // namespace r01::reports
+} // namespace r01::report

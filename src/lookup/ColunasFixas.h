@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <array>
+
+namespace r01::data {
+class DataSource;
+}
+
+namespace r01::lookup {
+
+// A fixed set of grid columns over a data source's rows. Each column is bound to a
+// result column by name (resolved at every opening; an unknown name shows nothing) and
+// shows its header. Column 0 is a check box: ticked when its value reads "1"; ticking it
+// writes 1 or 0 into the record in memory. Nothing is copied: every read goes to the source.
+class ColunasFixas : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    static constexpr int kColunas = 11;
+    static constexpr int kSelecao = 0;
+
+    explicit ColunasFixas(data::DataSource& fonte, QObject* parent = nullptr);
+
+    // Raises Error for a column the grid does not have.
+    void vincula(int coluna, const QString& campo);
+    QString campo(int coluna) const { return m_campos[std::size_t(coluna)]; }
+    // The header stays blank until the column is bound again.
+    void apagaTitulo(int coluna);
+    // The source column behind a grid column; -1 when its name is not in the result.
+    int colunaFonte(int coluna) const { return m_fonteDe[std::size_t(coluna)]; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    // Writes 1 or 0 into the check box column of a row's record and stores the record.
+    void marca(int row, bool marcada);
+    bool marcada(int row) const;
+
+private:
+    void resolveCampos();
+
+    data::DataSource& m_fonte;
+    std::array<QString, kColunas> m_campos;
+    std::array<bool, kColunas> m_semTitulo{};
+    std::array<int, kColunas> m_fonteDe{};
+};
+
+} // namespace r01::lookup

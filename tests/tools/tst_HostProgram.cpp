@@ -1,0 +1,216 @@
+#include "hostdb/DemoDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// The host program as a shell runs it: usage, help, exit codes, and outputs that are
+// whole or absent when the disk, the directory or the target itself says no.
+class tst_HostProgram : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_connection;
+
+    struct Result {
+        QProcess::ExitStatus status;
+        int code;
+        QString out;
+        QString err;
+    };
+
+    // Runs r01 without a runtime directory, standard output to `stdoutFile` when given.
+    static Result run(const QStringList& args, const QString& stdoutFile = {})
+    {
+        QProcess p;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        p.setProcessEnvironment(environment);
+        if (!stdoutFile.isEmpty())
+            p.setStandardOutputFile(stdoutFile);
+        p.start(QStringLiteral(R01_EXECUTABLE), args);
+        p.waitForFinished(120000);
+        return {p.exitStatus(), p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+                QString::fromUtf8(p.readAllStandardError())};
+    }
+
+    // r01 with a file-size limit of `kilobytes`, as a full disk refuses the bytes beyond it.
+    static Result runWithFileLimit(int kilobytes, const QStringList& args)
+    {
+        QProcess p;
+        p.start(QStringLiteral("bash"), QStringList{QStringLiteral("-c"),
+                                                    QStringLiteral("trap '' XFSZ; ulimit -f %1; exec \"$0\" \"$@\"")
+                                                        .arg(kilobytes),
+                                                    QStringLiteral(R01_EXECUTABLE)}
+                                            + args);
+        p.waitForFinished(120000);
+        return {p.exitStatus(), p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+                QString::fromUtf8(p.readAllStandardError())};
+    }
+
+    QStringList report(const QStringList& outputs) const
+    {
+        return QStringList{QStringLiteral("report"), QStringLiteral("--connection"), m_connection,
+                           QStringLiteral("--date"), QStringLiteral("2026-03-10")}
+             + outputs;
+    }
+    QString file(const QString& name) const { return m_dir.filePath(name); }
+    static QByteArray contents(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // Everything in the test directory but the database: no temporary file may stay.
+    QStringList outputsLeft() const
+    {
+        QStringList names = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        names.removeAll(QStringLiteral("db"));
+        return names;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        r01::hostdb::DemoDayOptions options;
+        options.date = QDate(2026, 3, 10);
+        options.lots = 2;
+        r01::hostdb::createDemoDatabase(file(QStringLiteral("db")), options, false);
+        m_connection = file(QStringLiteral("db/connection.txt"));
+    }
+
+    void cleanup()
+    {
+        for (const QString& name : outputsLeft())
+            QFile::remove(file(name));
+    }
+
+    void usageWithoutACommand_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("no arguments crashed at exit") << QStringList{};
+        QTest::newRow("unknown command") << QStringList{QStringLiteral("print")};
+    }
+    void usageWithoutACommand()
+    {
+        QFETCH(QStringList, args);
+        const Result r = run(args);
+        QCOMPARE(r.status, QProcess::NormalExit);
+        QCOMPARE(r.code, 2);
+        for (const char* command : {"sql", "demo-db", "report"})
+            QVERIFY2(r.err.contains(QStringLiteral("  %1 ").arg(QLatin1String(command))), qPrintable(r.err));
+    }
+
+    void everyCommandAnswersHelp_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("option");
+        QTest::newRow("sql") << "sql" << "--explain";
+        QTest::newRow("demo-db parsed by hand") << "demo-db" << "--force";
+        QTest::newRow("report said unknown option") << "report" << "--archive FILE";
+    }
+    void everyCommandAnswersHelp()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, option);
+        const Result r = run({command, QStringLiteral("--help")});
+        QCOMPARE(r.code, 0);
+        QVERIFY2(r.out.startsWith(QStringLiteral("usage: r01 %1 ").arg(command)), qPrintable(r.out));
+        QVERIFY2(r.out.contains(option), qPrintable(r.out));
+        // Nothing else on standard error, Qt's runtime-directory warning included.
+        QCOMPARE(r.err, QString());
+    }
+
+    void outputFailuresExitWith3_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("stdoutFile");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("rows through a link to a full device")
+            << QStringList{"--rows", "@/full.csv"} << QString() << "full.csv: No space left on device";
+        QTest::newRow("PDF to a full device reported success")
+            << QStringList{"--pdf", "/dev/full"} << QString() << "cannot write /dev/full: No space left on device";
+        // Nobody may create a file in /proc, root included.
+        QTest::newRow("archive into a read-only directory")
+            << QStringList{"--archive", "/proc/R01.raf"} << QString() << "cannot write /proc/R01.raf";
+        QTest::newRow("PDF onto a directory") << QStringList{"--pdf", "@"} << QString() << "it is a directory";
+        QTest::newRow("sql to a full standard output")
+            << QStringList{"sql", "--connection", "@connection", "SELECT 1 FROM DUAL"} << "/dev/full"
+            << "cannot write standard output: No space left on device";
+    }
+    void outputFailuresExitWith3()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, stdoutFile);
+        QFETCH(QString, message);
+        args.replaceInStrings(QStringLiteral("@connection"), m_connection);
+        args.replaceInStrings(QStringLiteral("@"), m_dir.path());
+        QVERIFY(QFile::link(QStringLiteral("/dev/full"), file(QStringLiteral("full.csv"))));
+        const Result r = run(args.constFirst() == QLatin1String("sql") ? args : report(args), stdoutFile);
+        QCOMPARE(r.code, 3);
+        QVERIFY2(r.err.contains(message), qPrintable(r.err));
+        QCOMPARE(outputsLeft(), QStringList{QStringLiteral("full.csv")});
+        QVERIFY(QFileInfo(file(QStringLiteral("full.csv"))).isSymLink());
+    }
+
+    void aFullDiskKeepsTheOldFile()
+    {
+        const QString pdf = file(QStringLiteral("R01.pdf"));
+        QCOMPARE(run(report({QStringLiteral("--pdf"), pdf})).code, 0);
+        const QByteArray good = contents(pdf);
+        QVERIFY(good.size() > 8 * 1024);
+
+        const Result r = runWithFileLimit(8, report({QStringLiteral("--pdf"), pdf}));
+        QCOMPARE(r.code, 3);
+        QVERIFY2(r.err.contains(QStringLiteral("cannot write ") + pdf), qPrintable(r.err));
+        QCOMPARE(contents(pdf), good);
+        QCOMPARE(outputsLeft(), QStringList{QStringLiteral("R01.pdf")});
+    }
+
+    void outputsWrittenBeforeAFailureStayWhole()
+    {
+        const QString rows = file(QStringLiteral("rows.csv"));
+        const QString legends = file(QStringLiteral("legends.json"));
+        const Result r = run(report({QStringLiteral("--rows"), rows, QStringLiteral("--legends"), legends,
+                                     QStringLiteral("--pdf"), QStringLiteral("/proc/R01.pdf")}));
+        QCOMPARE(r.code, 3);
+        QVERIFY(contents(rows).startsWith("EMPRESA,"));
+        QVERIFY(contents(rows).endsWith("\n"));
+        QVERIFY(contents(legends).trimmed().endsWith("}"));
+    }
+
+    void aFifoIsWrittenInPlaceNotReplaced()
+    {
+        const QString fifo = file(QStringLiteral("pages.raf"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(reader >= 0);
+        QProcess p;
+        p.start(QStringLiteral(R01_EXECUTABLE), report({QStringLiteral("--archive"), fifo}));
+        QByteArray received;
+        const auto drain = [&] {
+            char buffer[4096];
+            for (ssize_t n; (n = ::read(reader, buffer, sizeof buffer)) > 0;)
+                received.append(buffer, n);
+        };
+        while (!p.waitForFinished(20))
+            drain();
+        drain();
+        ::close(reader);
+        QCOMPARE(p.exitCode(), 0);
+        QVERIFY(received.startsWith("R01A"));
+        struct stat info {};
+        QCOMPARE(::lstat(QFile::encodeName(fifo).constData(), &info), 0);
+        QVERIFY(S_ISFIFO(info.st_mode));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_HostProgram)
+#include "tst_HostProgram.moc"

@@ -1,0 +1,84 @@
+#include "Command.h"
+
+#include "BadInput.h"
+#include "ExitCode.h"
+#include "HostSession.h"
+#include "OutputFailure.h"
+
+#include "platform/core/Error.h"
+#include "platform/ui/ApplicationHost.h"
+
+#include <QTextStream>
+
+namespace r01::cli {
+
+namespace {
+
+int usage()
+{
+    QTextStream err(stderr);
+    err << "usage: r01 <command> [options]; r01 <command> --help describes one\n";
+    for (const Subcommand& s : subcommands())
+        err << "  " << QString::fromLatin1(s.name).leftJustified(9) << ' ' << s.summary << '\n';
+    return InputRefused;
+}
+
+// The application object lives exactly as long as the subcommand: made before it
+// (the host plays the ERP, whose module finds it) and gone before Qt shuts down.
+struct ApplicationScope {
+    ApplicationScope() { ui::ApplicationHost::ensure(); }
+    ~ApplicationScope() { ui::ApplicationHost::release(); }
+    ApplicationScope(const ApplicationScope&) = delete;
+    ApplicationScope& operator=(const ApplicationScope&) = delete;
+};
+
+} // namespace
+
+const QList<Subcommand>& subcommands()
+{
+    static const QList<Subcommand> all = {
+        {"sql", runSql, "runs one Oracle-dialect statement and prints its rows as CSV or JSON"},
+        {"demo-db", runDemoDb, "writes a stand-in database holding one plant day"},
+        {"report", runReport, "prepares the R01 report of one line and day: rows, legends, PDF, archive"},
+        {"gui", runGui, "plays the ERP: loads libr01 and shows the report form"},
+    };
+    return all;
+}
+
+int runHost(QStringList args)
+{
+    if (args.isEmpty())
+        return usage();
+    const QString name = args.takeFirst();
+    for (const Subcommand& s : subcommands()) {
+        if (name == QLatin1String(s.name)) {
+            const ApplicationScope application;
+            return s.run(args);
+        }
+    }
+    return usage();
+}
+
+int runCommand(const char* name, const std::function<int()>& body)
+{
+    int code = Success;
+    QString message;
+    try {
+        code = body();
+    } catch (const BadInput& e) {
+        message = QString::fromUtf8(e.what());
+        code = InputRefused;
+    } catch (const OutputFailure& e) {
+        message = QString::fromUtf8(e.what());
+        code = OutputFailed;
+    } catch (const Error& e) {
+        message = e.text();
+        code = DatabaseFailed;
+    }
+    releaseHost();
+    if (!message.isEmpty())
+        QTextStream(stderr) << "r01 " << name << ": " << message << Qt::endl;
+    return code;
+}
+
+} // namespace r01::cli
