@@ -19,6 +19,8 @@ namespace r01::lookup {
 
 using ui::HandlerGuard;
 
+TF_PesquisaGlobal7* F_PesquisaGlobal7 = nullptr;
+
 namespace {
 
 // A 1-based position in a box, or no choice when it lies outside the list.

@@ -159,7 +159,7 @@ private slots:
         form().during = [silent] {
             if (silent)
                 throw r01::Abort();
-            throw r01::DatabaseError(r01::DatabaseError::Category::Server, 20001, QStringLiteral("ORA-20001: falhou"));
+            throw r01::DatabaseError::oracle(r01::DatabaseError::Category::Server, 20001, QStringLiteral("falhou"));
         };
         QTest::mouseClick(form().B_Visualiza, Qt::LeftButton);
         QVERIFY(!form().BotaoClicado);
