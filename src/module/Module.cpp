@@ -9,6 +9,7 @@
 #include "module/SharedForms.h"
 #include "platform/ui/ApplicationHost.h"
 #include "platform/ui/FormatSettings.h"
+#include "reports/U_RMonitoramentoDiarioRastreabilidadeV6.h"
 
 #include <QCoreApplication>
 
@@ -72,8 +73,15 @@ void setCompany(double company)
     setSessionCompany(Global_Library->DBXConnection, company);
 }
 
+void showReport(bool modal)
+{
+    reports::Ex_F_RMonitoramentoDiarioRastreabilidadeV6(modal);
+}
+
 void libExit()
 {
+    // The report forms' queries name the main connection: they go before the data module.
+    reports::LiberaFormularios();
     SharedForms::destroyAll();
     TGlobal_Library* library = Global_Library;
     Global_Library = nullptr;

@@ -42,6 +42,7 @@ public:
     void setParametros(double linha, const QDate& data);
 
     report::Report& ppRelatorio() { return *m_relatorio; }
+    int ppImage1Tag() const { return m_tagLogo; }
     // The pages of the data's prepared run.
     report::Document gera();
 
