@@ -41,6 +41,7 @@ const QList<Subcommand>& subcommands()
         {"sql", runSql, "runs one Oracle-dialect statement and prints its rows as CSV or JSON"},
         {"demo-db", runDemoDb, "writes a stand-in database holding one plant day"},
         {"report", runReport, "prepares the R01 report of one line and day: rows, legends, PDF, archive"},
+        {"lookup", runLookup, "opens a lookup dialog over a statement's rows and prints the chosen value(s)"},
         {"gui", runGui, "plays the ERP: loads libr01 and shows the report form"},
     };
     return all;
