@@ -21,7 +21,7 @@ QVariant idArgument(const QVariantList& args, int index)
     bool ok = false;
     const double number = value.toDouble(&ok);
     if (!ok)
-        throw DatabaseError(DatabaseError::Category::Data, 1722, QStringLiteral("ORA-01722: invalid number"));
+        throw DatabaseError::oracle(DatabaseError::Category::Data, 1722, QStringLiteral("invalid number"));
     return qint64(number);
 }
 

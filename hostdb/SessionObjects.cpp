@@ -20,7 +20,7 @@ const QString kRoleKey = QStringLiteral("ORVEK.ROLE");
 
 [[noreturn]] void raiseApplicationError(const QString& text)
 {
-    throw DatabaseError(Category::Server, 20001, QStringLiteral("ORA-20001: ") + text);
+    throw DatabaseError::oracle(Category::Server, 20001, text);
 }
 
 // A directory whose server.db lacks the marker table, or carries another version, is
@@ -33,8 +33,8 @@ void requireStandIn(ServerSession& session)
         ? QList<QVariantList>{}
         : session.select(QStringLiteral("SELECT VERSAO FROM STAND_IN"));
     if (version.isEmpty() || version.first().value(0).toInt() != kSchemaVersion)
-        throw DatabaseError(Category::Connection, 0,
-                            QStringLiteral("%1 is not a stand-in database of version %2")
+        throw DatabaseError::platform(Category::Connection,
+                                      QStringLiteral("%1 is not a stand-in database of version %2")
                                 .arg(session.databaseDirectory())
                                 .arg(kSchemaVersion));
 }
@@ -46,8 +46,7 @@ void checkLogin(ServerSession& session, const QString& user, const QString& pass
     const auto rows = session.select(QStringLiteral("SELECT SENHA_HASH FROM USUARIO WHERE NOME = ?"),
                                      {user.toUpper()});
     if (rows.isEmpty() || !PasswordHash::verify(password, rows.first().value(0).toString()))
-        throw DatabaseError(Category::Authentication, 1017,
-                            QStringLiteral("ORA-01017: invalid username/password; logon denied"));
+        throw DatabaseError::oracle(Category::Authentication, 1017, QStringLiteral("invalid username/password; logon denied"));
 }
 
 // The name arrives as Oracle reads it (an unquoted name upper-cased, a quoted one as
@@ -56,11 +55,10 @@ void checkRole(ServerSession& session, const QString& name, const QString& passw
 {
     const auto rows = session.select(QStringLiteral("SELECT SENHA_HASH FROM PAPEL WHERE NOME = ?"), {name});
     if (rows.isEmpty())
-        throw DatabaseError(Category::Authentication, 1919,
-                            QStringLiteral("ORA-01919: role '%1' does not exist").arg(name));
+        throw DatabaseError::oracle(Category::Authentication, 1919, QStringLiteral("role '%1' does not exist").arg(name));
     if (!PasswordHash::verify(password, rows.first().value(0).toString()))
-        throw DatabaseError(Category::Authentication, 1979,
-                            QStringLiteral("ORA-01979: missing or invalid password for role '%1'").arg(name));
+        throw DatabaseError::oracle(Category::Authentication, 1979,
+                                    QStringLiteral("missing or invalid password for role '%1'").arg(name));
     session.setValue(kRoleKey, name);
 }
 

@@ -11,7 +11,7 @@ namespace r01::hostdb {
 
 // The generator's direct access to a new stand-in database: the main file plus the
 // schema files attached to it, written in one transaction with prepared inserts.
-// Failures raise DatabaseError.
+// Values bind and failures raise as in the data layer's embedded driver.
 class SqliteWriter {
 public:
     explicit SqliteWriter(const QString& mainFile);
@@ -22,11 +22,11 @@ public:
     void attach(const QString& file, const QString& schema);
     void exec(const QString& sql);
     // Inserts one row into "schema.table" (or a main-file table); values bind in column
-    // order: null, integers, doubles, text and byte arrays (as BLOB).
+    // order as the embedded driver binds them: '' as NULL, dates as text, byte arrays as BLOB.
     void insert(const QString& table, const QVariantList& values);
 
 private:
-    [[noreturn]] void fail(const QString& context) const;
+    [[noreturn]] void fail(int resultCode, const QString& context) const;
 
     sqlite3* m_db = nullptr;
     QHash<QString, sqlite3_stmt*> m_inserts;

@@ -48,8 +48,8 @@ StandInFixture::StandInFixture() : m_catalogue(std::make_shared<Catalogue>())
                              [](ServerSession&, const QVariantList& args) { return QVariant(2 * args[0].toDouble()); });
     m_catalogue->addFunction(QStringLiteral("APP.PKG.FAIL_ON"), 2, 2, [](ServerSession&, const QVariantList& args) {
         if (args[0].toLongLong() == args[1].toLongLong())
-            throw DatabaseError(DatabaseError::Category::Server, 20001,
-                                QStringLiteral("ORA-20001: item %1 is locked").arg(args[0].toLongLong()));
+            throw DatabaseError::oracle(DatabaseError::Category::Server, 20001,
+                                        QStringLiteral("item %1 is locked").arg(args[0].toLongLong()));
         return args[0];
     });
     m_catalogue->addFunction(
@@ -68,15 +68,15 @@ StandInFixture::StandInFixture() : m_catalogue(std::make_shared<Catalogue>())
         [](ServerSession& s) { s.setValue(QStringLiteral("STARTED_AS"), s.userName()); });
     m_catalogue->setLoginCheck([](ServerSession& s, const QString& name, const QString& secret) {
         if (s.value(QStringLiteral("STARTED_AS")).toString() != name.toUpper())
-            throw DatabaseError(DatabaseError::Category::Internal, 0, QStringLiteral("session not started"));
+            throw DatabaseError::platform(DatabaseError::Category::Internal, QStringLiteral("session not started"));
         if (name.toUpper() != QLatin1String("SCOTT") || secret != password)
-            throw DatabaseError(DatabaseError::Category::Authentication, 1017,
-                                QStringLiteral("ORA-01017: invalid username/password; logon denied"));
+            throw DatabaseError::oracle(DatabaseError::Category::Authentication, 1017,
+                                        QStringLiteral("invalid username/password; logon denied"));
     });
     m_catalogue->setRoleCheck([](ServerSession& s, const QString& role, const QString& secret) {
         if (role != QLatin1String("APP_USER") || secret != rolePassword)
-            throw DatabaseError(DatabaseError::Category::Authentication, 1979,
-                                QStringLiteral("ORA-01979: missing or invalid password for role '%1'").arg(role));
+            throw DatabaseError::oracle(DatabaseError::Category::Authentication, 1979,
+                                        QStringLiteral("missing or invalid password for role '%1'").arg(role));
         s.setValue(QStringLiteral("ROLE"), role);
     });
 }

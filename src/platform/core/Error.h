@@ -17,8 +17,9 @@ public:
 };
 
 // A failure reported by a database engine, the SQL translator or a server object.
+// Every one is built by the factories below, the only place its text is composed.
 // The statement is kept as context for diagnostics; it never holds a password
-// (callers pass redacted text for statements that carry one).
+// (callers pass text with its secrets hidden).
 class R01_VISIBLE DatabaseError : public Error {
 public:
     enum class Category {
@@ -30,17 +31,42 @@ public:
         Server,          // raised by a server object while running
         Internal,        // anything else the engine reports
     };
+    // What code() numbers.
+    enum class CodeKind {
+        None,    // a failure of the platform itself: no number
+        Oracle,  // an Oracle error number: 904 for ORA-00904
+        Engine,  // the embedded engine's result code
+    };
 
-    DatabaseError(Category category, int code, const QString& message,
-                  const QString& statement = {});
+    // An error as Oracle raises it: "ORA-NNNNN: description".
+    static DatabaseError oracle(Category category, int number, const QString& description,
+                                const QString& statement = {});
+    // An error an Oracle server reported through its driver, in the driver's words;
+    // number 0 when the driver gave none.
+    static DatabaseError server(Category category, int number, const QString& text,
+                                const QString& statement = {});
+    // A failure of the embedded engine: its result code and message.
+    static DatabaseError engine(Category category, int resultCode, const QString& message,
+                                const QString& statement = {});
+    // A failure the platform finds itself, with no number.
+    static DatabaseError platform(Category category, const QString& message, const QString& statement = {});
+
+    // The text of Oracle error number: "ORA-00904: description".
+    static QString oracleText(int number, const QString& description);
 
     Category category() const { return m_category; }
-    int code() const { return m_code; }
+    CodeKind codeKind() const { return m_codeKind; }
+    int code() const { return m_code; }  // 0 for CodeKind::None
     QString message() const { return m_message; }
     QString statement() const { return m_statement; }
 
+protected:
+    DatabaseError(Category category, CodeKind codeKind, int code, const QString& message,
+                  const QString& statement);
+
 private:
     Category m_category;
+    CodeKind m_codeKind;
     int m_code;
     QString m_message;
     QString m_statement;

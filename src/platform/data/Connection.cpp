@@ -3,6 +3,7 @@
 #include "platform/core/Error.h"
 #include "platform/data/EmbeddedSession.h"
 #include "platform/data/OracleSession.h"
+#include "platform/sql/SecretRedaction.h"
 
 namespace r01::data {
 
@@ -50,8 +51,9 @@ void Connection::close()
 std::unique_ptr<DriverCursor> Connection::execute(const QString& statement, const BindValues& binds)
 {
     if (!m_session)
-        throw DatabaseError(DatabaseError::Category::Connection, 0,
-                            QStringLiteral("Connection '%1' is not open").arg(m_connectionName), statement);
+        throw DatabaseError::platform(DatabaseError::Category::Connection,
+                                      QStringLiteral("Connection '%1' is not open").arg(m_connectionName),
+                                      sql::SecretRedaction::redacted(statement));
     return m_session->execute(statement, binds);
 }
 

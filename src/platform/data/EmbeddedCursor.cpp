@@ -157,8 +157,8 @@ QVariant EmbeddedCursor::read(int column) const
     try {
         return toFieldValue(sqlite::columnValue(m_statement, column), m_columns[column].type);
     } catch (const ConversionError& e) {
-        throw DatabaseError(DatabaseError::Category::Data, 0,
-                            QStringLiteral("Column %1: %2").arg(m_columns[column].name, e.text()), m_context);
+        throw DatabaseError::platform(DatabaseError::Category::Data,
+                                      QStringLiteral("Column %1: %2").arg(m_columns[column].name, e.text()), m_context);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace r01::data {
@@ -39,10 +40,10 @@ private:
     QList<SourceColumn> m_columns;
 };
 
-DatabaseError unsetBind(const QString& name, const QString& statement)
+DatabaseError unsetBind(const QString& name, const QString& context)
 {
-    return DatabaseError(Category::Data, 1008,
-                         QStringLiteral("ORA-01008: not all variables bound: :%1 has no value").arg(name), statement);
+    return DatabaseError::oracle(Category::Data, 1008,
+                                 QStringLiteral("not all variables bound: :%1 has no value").arg(name), context);
 }
 
 } // namespace
@@ -78,11 +79,13 @@ EmbeddedSession::~EmbeddedSession()
 
 void EmbeddedSession::closeDatabase()
 {
-    for (const auto& statements : std::as_const(m_idleStatements)) {
-        for (sqlite3_stmt* statement : statements)
-            sqlite3_finalize(statement);
+    for (auto* pool : {&m_idleStatements, &m_idleServerStatements}) {
+        for (const auto& statements : std::as_const(*pool)) {
+            for (sqlite3_stmt* statement : statements)
+                sqlite3_finalize(statement);
+        }
+        pool->clear();
     }
-    m_idleStatements.clear();
     // Version 2 defers the close if a statement is still out; nothing may be left open here.
     sqlite3_close_v2(m_db);
     m_db = nullptr;
@@ -92,8 +95,8 @@ void EmbeddedSession::open(const QString& user, const QString& password)
 {
     const QString nativeDir = QDir::toNativeSeparators(m_directory);
     if (m_directory.isEmpty() || !QFileInfo(m_directory).isDir())
-        throw DatabaseError(Category::Connection, SQLITE_CANTOPEN,
-                            QStringLiteral("Database directory '%1' does not exist").arg(nativeDir));
+        throw DatabaseError::engine(Category::Connection, SQLITE_CANTOPEN,
+                                    QStringLiteral("Database directory '%1' does not exist").arg(nativeDir));
 
     const QByteArray serverFile = QFile::encodeName(QDir(m_directory).filePath(QStringLiteral("server.db")));
     int rc = sqlite3_open_v2(serverFile.constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
@@ -101,18 +104,20 @@ void EmbeddedSession::open(const QString& user, const QString& password)
         rc = sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         const QString reason = QString::fromUtf8(sqlite3_errstr(rc));
-        throw DatabaseError(Category::Connection, rc,
-                            QStringLiteral("Cannot open the database in '%1': server.db: %2").arg(nativeDir, reason));
+        throw DatabaseError::engine(Category::Connection, rc,
+                                    QStringLiteral("Cannot open the database in '%1': server.db: %2").arg(nativeDir, reason));
     }
+    if (m_catalogue->mainDatabasePrivate())
+        sqlite3_set_authorizer(m_db, &EmbeddedSession::authorize, this);
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
 
     for (const QString& schema : m_catalogue->schemas()) {
         const QString file = QDir(m_directory).filePath(schema + QStringLiteral(".db"));
         if (!QFileInfo(file).isFile())
-            throw DatabaseError(Category::Connection, SQLITE_CANTOPEN,
-                                QStringLiteral("Cannot open the database in '%1': schema file %2.db is missing")
-                                    .arg(nativeDir, schema));
+            throw DatabaseError::engine(Category::Connection, SQLITE_CANTOPEN,
+                                        QStringLiteral("Cannot open the database in '%1': schema file %2.db is missing")
+                                            .arg(nativeDir, schema));
         exec(QStringLiteral("ATTACH DATABASE ? AS ") + quotedIdentifier(schema), {file});
     }
 
@@ -195,10 +200,22 @@ void EmbeddedSession::raise(int resultCode, const QString& context)
     throw sqlite::error(m_db, resultCode, context);
 }
 
-sqlite3_stmt* EmbeddedSession::takeStatement(const QString& sqliteSql, const QString& context)
+int EmbeddedSession::authorize(void* session, int action, const char*, const char*, const char* database,
+                                const char*)
 {
-    auto it = m_idleStatements.find(sqliteSql);
-    if (it != m_idleStatements.end() && !it->isEmpty())
+    if (static_cast<EmbeddedSession*>(session)->m_serverDepth > 0)
+        return SQLITE_OK;
+    // Reading, writing, creating or dropping anything of the main database names it here;
+    // attaching its file again under another name would be the way around that.
+    const bool main = database && std::strcmp(database, "main") == 0;
+    return main || action == SQLITE_ATTACH || action == SQLITE_DETACH ? SQLITE_DENY : SQLITE_OK;
+}
+
+sqlite3_stmt* EmbeddedSession::takeStatement(const QString& sqliteSql, const QString& context, Origin origin)
+{
+    auto& pool = origin == Origin::Server ? m_idleServerStatements : m_idleStatements;
+    auto it = pool.find(sqliteSql);
+    if (it != pool.end() && !it->isEmpty())
         return it->takeLast();
     const QByteArray utf8 = sqliteSql.toUtf8();
     sqlite3_stmt* statement = nullptr;
@@ -209,21 +226,26 @@ sqlite3_stmt* EmbeddedSession::takeStatement(const QString& sqliteSql, const QSt
     return statement;
 }
 
-void EmbeddedSession::returnStatement(const QString& sqliteSql, sqlite3_stmt* statement)
+void EmbeddedSession::returnStatement(const QString& sqliteSql, sqlite3_stmt* statement, Origin origin)
 {
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    m_idleStatements[sqliteSql].append(statement);
+    (origin == Origin::Server ? m_idleServerStatements : m_idleStatements)[sqliteSql].append(statement);
 }
 
 void EmbeddedSession::runPositional(const QString& sqliteSql, const QVariantList& args, QList<QVariantList>* rows)
 {
-    sqlite3_stmt* statement = takeStatement(sqliteSql, sqliteSql);
+    struct ServerCall {
+        int& depth;
+        explicit ServerCall(int& d) : depth(++d) {}
+        ~ServerCall() { --depth; }
+    } serverCall(m_serverDepth);
+    sqlite3_stmt* statement = takeStatement(sqliteSql, sqliteSql, Origin::Server);
     struct Lend {
         EmbeddedSession* session;
         const QString& sql;
         sqlite3_stmt* statement;
-        ~Lend() { session->returnStatement(sql, statement); }
+        ~Lend() { session->returnStatement(sql, statement, Origin::Server); }
     } lend{this, sqliteSql, statement};
 
     for (int i = 0; i < args.size(); ++i) {
@@ -282,9 +304,10 @@ std::unique_ptr<DriverCursor> EmbeddedSession::execute(const QString& statement,
     m_pendingError = nullptr;
     const std::shared_ptr<const sql::Translation> translation = sql::Translator::translate(statement);
 
+    const QString& context = translation->context;
     switch (translation->kind) {
     case sql::Translation::Kind::Call:
-        runCalls(*translation, binds, statement);
+        runCalls(*translation, binds);
         return std::make_unique<NoRows>();
     case sql::Translation::Kind::SetRole:
         setRole(*translation);
@@ -294,27 +317,27 @@ std::unique_ptr<DriverCursor> EmbeddedSession::execute(const QString& statement,
         break;
     }
 
-    sqlite3_stmt* prepared = takeStatement(translation->sql, statement);
+    sqlite3_stmt* prepared = takeStatement(translation->sql, context);
     try {
-        bindNamed(prepared, binds, statement);
+        bindNamed(prepared, binds, context);
     } catch (...) {
         returnStatement(translation->sql, prepared);
         throw;
     }
-    auto cursor = std::make_unique<EmbeddedCursor>(*this, prepared, translation->sql, statement, *translation, binds);
+    auto cursor = std::make_unique<EmbeddedCursor>(*this, prepared, translation->sql, context, *translation, binds);
     if (translation->kind == sql::Translation::Kind::Modify)
         return std::make_unique<NoRows>();
     return cursor;
 }
 
-void EmbeddedSession::runCalls(const sql::Translation& translation, const BindValues& binds, const QString& statement)
+void EmbeddedSession::runCalls(const sql::Translation& translation, const BindValues& binds)
 {
     for (const sql::ProcedureCall& call : translation.calls) {
         const Catalogue::Procedure* procedure = m_catalogue->procedure(call.name);
         if (!procedure)
-            throw DatabaseError(Category::UnknownObject, 6550,
-                                QStringLiteral("ORA-06550: PLS-00201: identifier '%1' must be declared").arg(call.name),
-                                statement);
+            throw DatabaseError::oracle(Category::UnknownObject, 6550,
+                                        QStringLiteral("PLS-00201: identifier '%1' must be declared").arg(call.name),
+                                        translation.context);
         QVariantList args;
         for (const sql::CallArgument& argument : call.arguments) {
             if (argument.kind == sql::CallArgument::Kind::Literal) {
@@ -323,7 +346,7 @@ void EmbeddedSession::runCalls(const sql::Translation& translation, const BindVa
             }
             const auto it = binds.constFind(argument.bindName);
             if (it == binds.constEnd())
-                throw unsetBind(argument.bindName, statement);
+                throw unsetBind(argument.bindName, translation.context);
             const bool emptyText = it->typeId() == QMetaType::QString && it->toString().isEmpty();
             args.append(emptyText ? QVariant() : it.value());
         }
@@ -334,9 +357,9 @@ void EmbeddedSession::runCalls(const sql::Translation& translation, const BindVa
 void EmbeddedSession::setRole(const sql::Translation& translation)
 {
     if (!m_catalogue->roleCheck())
-        throw DatabaseError(Category::Authentication, 1924,
-                            QStringLiteral("ORA-01924: role '%1' not granted or does not exist").arg(translation.role),
-                            QStringLiteral("SET ROLE %1 IDENTIFIED BY ********").arg(translation.role));
+        throw DatabaseError::oracle(Category::Authentication, 1924,
+                                    QStringLiteral("role '%1' not granted or does not exist").arg(translation.role),
+                                    translation.context);
     m_catalogue->roleCheck()(*this, translation.role, translation.password);
 }
 

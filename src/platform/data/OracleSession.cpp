@@ -1,6 +1,7 @@
 #include "platform/data/OracleSession.h"
 
 #include "platform/core/Error.h"
+#include "platform/sql/SecretRedaction.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -15,17 +16,10 @@ namespace {
 
 using Category = DatabaseError::Category;
 
-DatabaseError sqlError(const QSqlError& error, Category category, const QString& statement)
+// The server's number is the Oracle error number (none when the driver gives no number).
+DatabaseError sqlError(const QSqlError& error, Category category, const QString& context)
 {
-    return DatabaseError(category, error.nativeErrorCode().toInt(), error.text(), statement);
-}
-
-// SET ROLE carries a password in its text: errors name the statement without it.
-QString errorContext(const QString& statement)
-{
-    if (statement.trimmed().startsWith(QLatin1String("SET ROLE"), Qt::CaseInsensitive))
-        return QStringLiteral("SET ROLE (text withheld)");
-    return statement;
+    return DatabaseError::server(category, error.nativeErrorCode().toInt(), error.text(), context);
 }
 
 SourceColumn sourceColumn(const QSqlField& field)
@@ -97,8 +91,8 @@ OracleSession::OracleSession(const QString& connectString, const QString& user, 
                            : QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC")) ? QStringLiteral("QODBC")
                                                                                        : QString();
     if (driver.isEmpty())
-        throw DatabaseError(Category::Connection, 0,
-                            QStringLiteral("Cannot connect to '%1': no Oracle driver is installed "
+        throw DatabaseError::platform(Category::Connection,
+                                      QStringLiteral("Cannot connect to '%1': no Oracle driver is installed "
                                            "(the Qt SQL drivers QOCI and QODBC are both missing)")
                                 .arg(connectString));
     QSqlDatabase db = QSqlDatabase::addDatabase(driver, m_connectionName);
@@ -121,17 +115,19 @@ OracleSession::~OracleSession()
 
 std::unique_ptr<DriverCursor> OracleSession::execute(const QString& statement, const BindValues& binds)
 {
+    // What an error may show of the statement: a SET ROLE password never.
+    const QString context = sql::SecretRedaction::redacted(statement);
     QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
     query.setForwardOnly(true);
     if (!query.prepare(statement))
-        throw sqlError(query.lastError(), Category::Syntax, errorContext(statement));
+        throw sqlError(query.lastError(), Category::Syntax, context);
     for (auto it = binds.constBegin(); it != binds.constEnd(); ++it) {
         const bool emptyText = it->typeId() == QMetaType::QString && it->toString().isEmpty();
         query.bindValue(u':' + it.key(), emptyText ? QVariant(QMetaType(QMetaType::QString)) : it.value());
     }
     if (!query.exec())
-        throw sqlError(query.lastError(), Category::Internal, errorContext(statement));
-    return std::make_unique<OracleCursor>(std::move(query), errorContext(statement));
+        throw sqlError(query.lastError(), Category::Internal, context);
+    return std::make_unique<OracleCursor>(std::move(query), context);
 }
 
 } // namespace r01::data

@@ -2,6 +2,7 @@
 
 #include "platform/core/Error.h"
 #include "platform/data/Connection.h"
+#include "platform/sql/SecretRedaction.h"
 
 namespace r01::data {
 
@@ -39,8 +40,8 @@ void Query::open()
     for (const SourceColumn& column : cursor->columns())
         defs.append({column.name, m_connection.deliveredType(column)});
     if (defs.isEmpty())
-        throw DatabaseError(DatabaseError::Category::Data, 0, QStringLiteral("The statement returns no rows"),
-                            statement);
+        throw DatabaseError::platform(DatabaseError::Category::Data, QStringLiteral("The statement returns no rows"),
+                                      sql::SecretRedaction::redacted(statement));
 
     QList<QVariantList> rows;
     QVariantList raw;
@@ -51,8 +52,9 @@ void Query::open()
             try {
                 row.append(toFieldValue(raw.value(i), defs[i].type));
             } catch (const ConversionError& e) {
-                throw DatabaseError(DatabaseError::Category::Data, 0,
-                                    QStringLiteral("Column %1: %2").arg(defs[i].name, e.text()), statement);
+                throw DatabaseError::platform(DatabaseError::Category::Data,
+                                              QStringLiteral("Column %1: %2").arg(defs[i].name, e.text()),
+                                              sql::SecretRedaction::redacted(statement));
             }
         }
         rows.append(std::move(row));

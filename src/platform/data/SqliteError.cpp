@@ -44,7 +44,7 @@ DatabaseError::Category categoryOf(int resultCode, const QString& message)
 DatabaseError error(sqlite3* db, int resultCode, const QString& statement)
 {
     const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(resultCode));
-    return DatabaseError(categoryOf(resultCode, message), resultCode, message, statement);
+    return DatabaseError::engine(categoryOf(resultCode, message), resultCode, message, statement);
 }
 
 } // namespace r01::data::sqlite

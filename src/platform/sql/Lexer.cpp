@@ -28,14 +28,18 @@ public:
                     return tokens;
                 }
                 scan(token);
-            } catch (const TranslationFault&) {
+            } catch (const TranslationFault& fault) {
                 if (!goOn)
                     throw;
-                token = Token{Token::Kind::Invalid, m_text.mid(m_failedAt), false, m_failedAt,
-                              int(m_text.size()) - m_failedAt, m_failedLine, m_failedColumn};
-                tokens.append(token);
-                tokens.append(Token{Token::Kind::End, {}, false, int(m_text.size()), 0, m_line, column()});
-                return tokens;
+                // A character the dialect does not know (or "") is one Invalid token and
+                // reading goes on; an unterminated string, name or comment takes the rest.
+                const bool rest = fault.code != 911 && fault.code != 1741;
+                if (rest)
+                    advance(int(m_text.size()) - m_pos);
+                else
+                    advance(std::max(0, m_failedAt + 1 - m_pos));
+                token = Token{Token::Kind::Invalid, m_text.mid(m_failedAt, m_pos - m_failedAt), false, m_failedAt,
+                              0, m_failedLine, m_failedColumn};
             }
             token.length = m_pos - token.offset;
             tokens.append(token);
@@ -118,7 +122,8 @@ private:
         } else if (c == u':') {
             advance();
             const int start = m_pos;
-            while (isIdentifierPart(at()))
+            // SQLite takes no '#' in a parameter name.
+            while (isIdentifierPart(at()) && at() != u'#')
                 advance();
             if (m_pos == start)
                 fail(911, token);

@@ -12,8 +12,8 @@ namespace r01::sql {
 class Lexer {
 public:
     static QList<Token> tokenize(const QString& text);
-    // The same tokens, never raising: from where the text cannot be read on, it is one
-    // Invalid token.
+    // The same tokens, never raising: what cannot be read becomes an Invalid token (an
+    // unknown character alone, an unterminated string, name or comment with the rest).
     static QList<Token> tokenizeAll(const QString& text);
 };
 

@@ -13,7 +13,8 @@ struct Token {
         Bind,        // text: the name, upper-cased, without the colon
         Symbol,      // text: the operator or punctuation, e.g. "<=", "(", "||"
         OuterJoin,   // the (+) marker
-        Invalid,     // the rest of a text the lexer cannot read (only when asked to go on)
+        Invalid,     // text the lexer cannot read (only when asked to go on): a character
+                     // it does not know, or an unterminated string, name or comment to the end
         End,
     };
     Kind kind = Kind::End;

@@ -41,6 +41,7 @@ struct Translation {
     };
     Kind kind = Kind::Select;
     QString sql;                  // SQLite text; binds printed as :NAME (upper case)
+    QString context;              // the original text as an error may show it: secrets hidden
     QStringList bindNames;        // distinct bind names (upper case) in order of first use
     QList<ResultColumn> columns;  // Select only: the outermost select list
     QList<ProcedureCall> calls;   // Call only

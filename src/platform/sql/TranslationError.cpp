@@ -20,19 +20,15 @@ QString snippetAt(const QString& statement, int line, int column)
 
 QString messageFor(int oraCode, const QString& description, int line, int column, const QString& snippet)
 {
-    return QStringLiteral("ORA-%1: %2 at line %3, column %4\n%5")
-        .arg(oraCode, 5, 10, QLatin1Char('0'))
-        .arg(description)
-        .arg(line)
-        .arg(column)
-        .arg(snippet);
+    return DatabaseError::oracleText(oraCode, description)
+           + QStringLiteral(" at line %1, column %2\n%3").arg(line).arg(column).arg(snippet);
 }
 
 } // namespace
 
 TranslationError::TranslationError(Category category, int oraCode, const QString& description,
                                    const QString& statement, int line, int column)
-    : DatabaseError(category, oraCode,
+    : DatabaseError(category, CodeKind::Oracle, oraCode,
                     messageFor(oraCode, description, line, column, snippetAt(statement, line, column)), statement),
       m_line(line), m_column(column), m_snippet(snippetAt(statement, line, column))
 {

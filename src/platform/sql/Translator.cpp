@@ -3,35 +3,21 @@
 #include "platform/sql/Parser.h"
 #include "platform/sql/Printer.h"
 #include "platform/sql/Rewriter.h"
+#include "platform/sql/SecretRedaction.h"
+#include "platform/sql/TranslationCache.h"
 #include "platform/sql/TranslationError.h"
 #include "platform/sql/TranslationFault.h"
 
-#include <QHash>
-#include <QRegularExpression>
 #include <mutex>
 
 namespace r01::sql {
 
 namespace {
 
-// SET ROLE carries a password: an error about it keeps the statement only up to the
-// role name (and the words IDENTIFIED BY) and hides the rest behind ***. The statement
-// is found by its words rather than by the lexer, which may be what failed.
-QString redacted(const QString& text)
-{
-    static const QRegularExpression role(
-        QStringLiteral("^(.*?\\bSET\\s+ROLE\\s+\\S+(?:\\s+IDENTIFIED\\s+BY\\b)?)"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch match = role.match(text);
-    if (!match.hasMatch())
-        return text;
-    const QString kept = match.captured(1);
-    return text.mid(kept.size()).trimmed().isEmpty() ? kept : kept + QStringLiteral(" ***");
-}
-
 std::shared_ptr<const Translation> build(const QString& text)
 {
     auto t = std::make_shared<Translation>();
+    t->context = SecretRedaction::redacted(text);
     try {
         ast::Statement s = Parser::parse(text);
         Rewriter::rewrite(s);
@@ -59,7 +45,7 @@ std::shared_ptr<const Translation> build(const QString& text)
             break;
         }
     } catch (const TranslationFault& fault) {
-        throw TranslationError(fault.category, fault.code, fault.description, redacted(text), fault.line, fault.column);
+        throw TranslationError(fault.category, fault.code, fault.description, t->context, fault.line, fault.column);
     }
     return t;
 }
@@ -68,13 +54,14 @@ std::shared_ptr<const Translation> build(const QString& text)
 
 std::shared_ptr<const Translation> Translator::translate(const QString& oracleText)
 {
+    // The module sends a few dozen distinct statements; the bound only matters for a
+    // program that builds ever new texts.
     static std::mutex mutex;
-    static QHash<QString, std::shared_ptr<const Translation>> cache;
+    static TranslationCache cache(512, 8 * 1024 * 1024);
     {
         const std::lock_guard<std::mutex> lock(mutex);
-        const auto found = cache.constFind(oracleText);
-        if (found != cache.constEnd())
-            return found.value();
+        if (std::shared_ptr<const Translation> found = cache.find(oracleText))
+            return found;
     }
     std::shared_ptr<const Translation> translation = build(oracleText);
     if (translation->kind != Translation::Kind::SetRole) {

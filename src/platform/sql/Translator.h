@@ -7,7 +7,8 @@
 namespace r01::sql {
 
 // Oracle-dialect statement text -> SQLite text (or a procedure call / role statement).
-// Translations are cached by the original text and shared; SET ROLE is never cached.
+// Translations are cached by the original text (a bounded cache) and shared; SET ROLE
+// is never cached.
 // Failures raise TranslationError.
 class Translator {
 public:

@@ -28,6 +28,7 @@ private slots:
     void fetchFailureRaisesNeverShortens();
     void procedureCallWithBinds();
     void sqliteErrorKeepsTheStatement();
+    void roleStatementOpenedForRowsHidesThePassword();
     void eachStatementCommits();
     void cachedFunctionRunsOncePerArgumentsAndStatement();
 
@@ -204,8 +205,25 @@ void TestQuery::sqliteErrorKeepsTheStatement()
         QFAIL("expected an error");
     } catch (const DatabaseError& e) {
         QCOMPARE(e.category(), DatabaseError::Category::UnknownObject);
+        QCOMPARE(e.codeKind(), DatabaseError::CodeKind::Engine);
         QVERIFY2(e.message().contains(QLatin1String("NO_SUCH_COLUMN")), qPrintable(e.message()));
         QCOMPARE(e.statement(), text);
+    }
+}
+
+// SET ROLE runs, then open() finds no rows: the error names the statement without its password.
+void TestQuery::roleStatementOpenedForRowsHidesThePassword()
+{
+    Query q(*m_connection);
+    q.sql() = QStringList{QStringLiteral("SET ROLE APP_USER IDENTIFIED BY"), StandInFixture::rolePassword};
+    try {
+        q.open();
+        QFAIL("expected an error");
+    } catch (const DatabaseError& e) {
+        QCOMPARE(e.codeKind(), DatabaseError::CodeKind::None);
+        QVERIFY2(!e.statement().contains(StandInFixture::rolePassword), qPrintable(e.statement()));
+        QVERIFY(!e.text().contains(StandInFixture::rolePassword));
+        QVERIFY(e.statement().endsWith(QLatin1String("***")));
     }
 }
 

@@ -17,6 +17,7 @@ private slots:
                                           " WHERE foo(1) = 2\n"
                                           "       ^"));
         QCOMPARE(e.code(), 904);
+        QCOMPARE(e.codeKind(), DatabaseError::CodeKind::Oracle);
         QCOMPARE(e.category(), DatabaseError::Category::UnknownObject);
         QCOMPARE(e.statement(), statement);
         QCOMPARE(e.line(), 3);

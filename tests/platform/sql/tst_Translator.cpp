@@ -1,5 +1,6 @@
 #include "SqliteFixture.h"
 
+#include "platform/sql/Parser.h"
 #include "platform/sql/TranslationError.h"
 
 #include <QTest>
@@ -341,6 +342,50 @@ private slots:
             QCOMPARE(e.column(), column);
             QCOMPARE(e.statement(), oracle);
             QVERIFY2(e.text().startsWith(QStringLiteral("ORA-%1: ").arg(code, 5, 10, QLatin1Char('0'))), qPrintable(e.text()));
+        }
+    }
+
+    // Statements deep enough to overflow a recursive parser, rewriter or printer are
+    // refused with ORA-00036 at the place the limit is crossed; anything within the
+    // limit, and flat lists of any length, translate.
+    void deepStatements_data()
+    {
+        QTest::addColumn<QString>("oracle");
+        QTest::addColumn<int>("code");  // 0: translates
+        const int limit = Parser::maxDepth;
+        auto repeated = [](const char* text, int times) { return QString::fromLatin1(text).repeated(times); };
+        QTest::newRow("7,000 nested parentheses")
+            << "select " + repeated("(", 7000) + "1" + repeated(")", 7000) + " from dual" << 36;
+        QTest::newRow("7,000 parentheses never closed") << "select " + repeated("(", 7000) << 36;
+        QTest::newRow("20,000 chained additions") << "select 1" + repeated("+1", 19999) + " from dual" << 36;
+        QTest::newRow("20,000 chained concatenations") << "select 'a'" + repeated(" || 'a'", 19999) + " from dual" << 36;
+        QTest::newRow("20,000 chained ANDs") << "select 1 from dual where 1 = 1" + repeated(" and 1 = 1", 19999) << 36;
+        QTest::newRow("20,000 unary minus") << "select " + repeated("- ", 20000) + "1 from dual" << 36;
+        QTest::newRow("20,000 NOTs") << "select 1 from dual where " + repeated("not ", 20000) + "1 = 1" << 36;
+        QTest::newRow("1,000 nested subqueries")
+            << repeated("select * from (", 1000) + "select 1 from dual" + repeated(")", 1000) << 36;
+        QTest::newRow("1,000 nested function calls") << "select " + repeated("nvl(", 1000) + "1" + repeated(", 0)", 1000) + " from dual" << 36;
+        QTest::newRow("parentheses just within the limit")
+            << "select " + repeated("(", limit - 2) + "1" + repeated(")", limit - 2) + " from dual" << 0;
+        QTest::newRow("chain just within the limit") << "select 1" + repeated("+1", limit - 3) + " from dual" << 0;
+        QTest::newRow("unary minus just within the limit") << "select " + repeated("- ", limit - 3) + "1 from dual" << 0;
+        QTest::newRow("20,000 values in an IN list are flat")
+            << "select 1 from dual where 1 in (1" + repeated(", 1", 19999) + ")" << 0;
+    }
+    void deepStatements()
+    {
+        QFETCH(QString, oracle);
+        QFETCH(int, code);
+        try {
+            const auto t = Translator::translate(oracle);
+            QVERIFY2(code == 0, "translated, not refused");
+            QVERIFY(!t->sql.isEmpty());
+        } catch (const TranslationError& e) {
+            QCOMPARE(e.code(), code);
+            QVERIFY2(e.text().startsWith(QStringLiteral("ORA-00036: maximum number of nested levels (%1) exceeded at line 1, column ")
+                                             .arg(Parser::maxDepth)),
+                     qPrintable(e.text().left(200)));
+            QVERIFY(e.column() > 1);
         }
     }
 

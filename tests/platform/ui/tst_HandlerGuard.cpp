@@ -37,8 +37,8 @@ private slots:
         QTest::newRow("abort is silent") << Thrower([] { throw r01::Abort(); }) << false << QStringList();
         QTest::newRow("module error shows its own text")
             << Thrower([] {
-                   throw r01::DatabaseError(r01::DatabaseError::Category::Server, 20001,
-                                            QStringLiteral("ORA-20001: Linha inválida"), QStringLiteral("select 1"));
+                   throw r01::DatabaseError::oracle(r01::DatabaseError::Category::Server, 20001,
+                                                    QStringLiteral("Linha inválida"), QStringLiteral("select 1"));
                })
             << false << QStringList{QStringLiteral("ORA-20001: Linha inválida")};
         QTest::newRow("standard exception shows its text")

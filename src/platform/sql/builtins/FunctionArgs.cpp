@@ -123,10 +123,7 @@ void resultText(sqlite3_context* context, const QString& text)
 
 void raiseOracleError(int oraCode, const char* message)
 {
-    throw DatabaseError(DatabaseError::Category::Data, oraCode,
-                        QStringLiteral("ORA-%1: %2")
-                            .arg(oraCode, 5, 10, QLatin1Char('0'))
-                            .arg(QString::fromUtf8(message)));
+    throw DatabaseError::oracle(DatabaseError::Category::Data, oraCode, QString::fromUtf8(message));
 }
 
 } // namespace r01::sql::builtins
