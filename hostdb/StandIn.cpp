@@ -12,6 +12,7 @@ std::shared_ptr<const data::Catalogue> standInCatalogue()
     for (const SchemaDefinition& schema : schemaDefinitions())
         if (schema.name != QLatin1String(kServerSchema))
             catalogue->addSchema(schema.name);
+    catalogue->setMainDatabasePrivate(true); // server.db: users, password hashes, grants
     registerSessionObjects(*catalogue);
     registerReportFunctions(*catalogue);
     return catalogue;

@@ -1,6 +1,8 @@
 #include "framework/C_Print_Form7.h"
 
+#include "framework/U_Preview7.h"
 #include "platform/core/Error.h"
+#include "platform/ui/FormFactory.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/SpeedButton.h"
 
@@ -10,6 +12,7 @@
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScopeGuard>
 
 namespace r01::framework {
 
@@ -140,6 +143,18 @@ void TCF_Print_Form7::B_ConfiguraClick(QObject*)
 void TCF_Print_Form7::ToolButton6Click(QObject*)
 {
     close();
+}
+
+void TCF_Print_Form7::Preview(QObject*, report::Report& Report)
+{
+    CF_Preview7 = ui::FormFactory::create<TCF_Preview7>();
+    const QPointer<TCF_Preview7> window = CF_Preview7;
+    // Released also when Execute fails, so no window is left behind.
+    const auto release = qScopeGuard([window] {
+        if (window)
+            window->deleteLater();
+    });
+    window->Execute(Report);
 }
 
 void TCF_Print_Form7::Visualiza1Click(QObject*)

@@ -10,6 +10,10 @@ class QMenu;
 class QPrintDialog;
 class QPrinter;
 
+namespace r01::report {
+class Report;
+}
+
 namespace r01::ui {
 class SpeedButton;
 }
@@ -62,6 +66,11 @@ public:
     void Visualiza1Click(QObject* Sender);
     void Imprime1Click(QObject* Sender);
     void Sair1Click(QObject* Sender);
+
+    // Shows the report (the caller has made it print to the screen) in a new preview
+    // window owned by the application, held in CF_Preview7 while it runs and released
+    // once it closes.
+    void Preview(QObject* Sender, report::Report& Report);
 
     // The guarded commands that FormCreate binds to the two buttons.
     void ExecutaVisualiza(QObject* Sender);

@@ -19,6 +19,8 @@ namespace r01::lookup {
 
 using ui::HandlerGuard;
 
+TF_PesquisaGlobal7* F_PesquisaGlobal7 = nullptr;
+
 namespace {
 
 // A 1-based position in a box, or no choice when it lies outside the list.
@@ -237,6 +239,7 @@ void TF_PesquisaGlobal7::cdsMainAfterOpen()
 {
     for (int i = 0; i < cdsMain.fieldCount(); ++i)
         DBGrid1->setColumnHidden(i, ehRowid(cdsMain.fieldDefs()[i].name));
+    DBGrid1->mostraCelulaAtual();
 }
 
 void TF_PesquisaGlobal7::showEvent(QShowEvent* event)

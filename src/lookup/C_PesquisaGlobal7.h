@@ -69,4 +69,7 @@ private:
     void reabre();
 };
 
+// The shared instance the module creates at load; null before load and after LibExit.
+extern TF_PesquisaGlobal7* F_PesquisaGlobal7;
+
 } // namespace r01::lookup

@@ -26,6 +26,8 @@ namespace r01::lookup {
 
 using ui::HandlerGuard;
 
+TF_PesquisaGlobal7Report* F_PesquisaGlobal7Report = nullptr;
+
 namespace {
 
 constexpr int kDisplayColumns = 9;

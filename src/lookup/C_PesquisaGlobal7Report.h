@@ -111,4 +111,7 @@ private:
     bool m_exibindo = false;
 };
 
+// The shared instance the module creates at load; null before load and after LibExit.
+extern TF_PesquisaGlobal7Report* F_PesquisaGlobal7Report;
+
 } // namespace r01::lookup

@@ -3,19 +3,26 @@
 
 #include "module/Module.h"
 
-#define R01_EXPORT extern "C" __attribute__((visibility("default")))
+#pragma GCC visibility push(default)
+#include "r01/r01.h"
+#pragma GCC visibility pop
 
-R01_EXPORT void DBSyncXE(void* /*ignored*/, void* /*ignored*/, const char* connectionText)
+void DBSyncXE(void* /*ignored*/, void* /*ignored*/, const char* connectionText)
 {
     r01::module::dbSync(QByteArray(connectionText ? connectionText : ""));
 }
 
-R01_EXPORT void SetEmpresa(double company)
+void SetEmpresa(double company)
 {
     r01::module::setCompany(company);
 }
 
-R01_EXPORT void LibExit()
+void Ex_F_RMonitoramentoDiarioRastreabilidadeV6(void* /*ignored*/, bool modal)
+{
+    r01::module::showReport(modal);
+}
+
+void LibExit()
 {
     r01::module::libExit();
 }

@@ -4,13 +4,37 @@
 #include "datamodule/U_Global_Library.h"
 #include "hostdb/StandIn.h"
 #include "integration/UDeDadosParaJSON.h"
+#include "lookup/C_PesquisaGlobal7.h"
+#include "lookup/C_PesquisaGlobal7Report.h"
 #include "module/SharedForms.h"
 #include "platform/ui/ApplicationHost.h"
 #include "platform/ui/FormatSettings.h"
+#include "reports/U_RMonitoramentoDiarioRastreabilidadeV6.h"
 
 #include <QCoreApplication>
 
 namespace r01::module {
+
+namespace {
+
+// The lookup dialogs, in the order they are created and destroyed. They are top-level
+// windows, so they take no parent; LibExit destroys them before the data module whose
+// connection their statements run on.
+void registerSharedForms()
+{
+    static const bool registered = [] {
+        SharedForms::registerForm(&lookup::F_PesquisaGlobal7, [](QObject*) {
+            return new lookup::TF_PesquisaGlobal7(Global_Library->DBXConnection);
+        });
+        SharedForms::registerForm(&lookup::F_PesquisaGlobal7Report, [](QObject*) {
+            return new lookup::TF_PesquisaGlobal7Report(Global_Library->DBXConnection);
+        });
+        return true;
+    }();
+    (void)registered;
+}
+
+} // namespace
 
 void load()
 {
@@ -18,6 +42,7 @@ void load()
     ui::ApplicationHost::ensure();
     Global_Library = new TGlobal_Library(QCoreApplication::instance());
     Global_Library->DBXConnection.setServerObjects(hostdb::standInCatalogue());
+    registerSharedForms();
     SharedForms::createAll(QCoreApplication::instance());
     ui::FormatSettings::instance().setShortDatePattern(QStringLiteral("dd/mm/yyyy"));
 }
@@ -48,8 +73,15 @@ void setCompany(double company)
     setSessionCompany(Global_Library->DBXConnection, company);
 }
 
+void showReport(bool modal)
+{
+    reports::Ex_F_RMonitoramentoDiarioRastreabilidadeV6(modal);
+}
+
 void libExit()
 {
+    // The report forms' queries name the main connection: they go before the data module.
+    reports::LiberaFormularios();
     SharedForms::destroyAll();
     TGlobal_Library* library = Global_Library;
     Global_Library = nullptr;

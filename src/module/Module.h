@@ -12,7 +12,10 @@ void load();
 // Stores server, user, password, "DEFAULT COMPANY" and the role settings, then connects.
 void dbSync(const QByteArray& connectionText);
 void setCompany(double company);
-// Shared forms first, Global_Library last; then the module's own application object.
+// A new report form, shown modally (after the server-clock check) or modeless.
+void showReport(bool modal);
+// Report forms still open, the shared forms, Global_Library last; then the module's own
+// application object.
 void libExit();
 // Static finalisation at unload: the field maps.
 void unload();

@@ -7,8 +7,8 @@ namespace r01 {
 namespace {
 
 struct Registration {
-    QObject** variable;
-    SharedForms::Factory factory;
+    std::function<void(QObject*)> create;
+    std::function<void()> destroy;
 };
 
 QList<Registration>& registrations()
@@ -19,24 +19,21 @@ QList<Registration>& registrations()
 
 } // namespace
 
-void SharedForms::registerForm(QObject** variable, Factory factory)
+void SharedForms::add(std::function<void(QObject*)> create, std::function<void()> destroy)
 {
-    registrations().append({variable, std::move(factory)});
+    registrations().append({std::move(create), std::move(destroy)});
 }
 
 void SharedForms::createAll(QObject* owner)
 {
     for (const Registration& r : registrations())
-        *r.variable = r.factory(owner);
+        r.create(owner);
 }
 
 void SharedForms::destroyAll()
 {
-    for (const Registration& r : registrations()) {
-        QObject* form = *r.variable;
-        *r.variable = nullptr;
-        delete form;
-    }
+    for (const Registration& r : registrations())
+        r.destroy();
 }
 
 } // namespace r01

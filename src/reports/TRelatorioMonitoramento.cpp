@@ -8,13 +8,22 @@
 
 namespace r01::reports {
 
-TRelatorioMonitoramento::TRelatorioMonitoramento(TRelatorioMonitoramentoDados& dados) : m_dados(dados)
+TRelatorioMonitoramento::TRelatorioMonitoramento(TRelatorioMonitoramentoDados& dados)
+    : TRelatorioMonitoramento(FonteRelatorio{
+          dados.ppBDEPipeline1, dados.ppBDEPipeline2, dados.ppBDEPipeline3,
+          [&dados] { return dados.ImprimiDataEmissao; },
+          [&dados](double linha, const QDate& data) { return dados.ppSummaryBand1BeforePrint(linha, data); },
+          [] { return LogotipoEmpresa(); }})
+{
+}
+
+TRelatorioMonitoramento::TRelatorioMonitoramento(FonteRelatorio fonte) : m_fonte(std::move(fonte))
 {
     RelatorioEventos eventos;
     eventos.ppRelatorioBeforePrint = [this] { ppRelatorioBeforePrint(); };
     eventos.ppHeaderBand1BeforePrint = [this] { ppHeaderBand1BeforePrint(); };
     eventos.ppSummaryBand1BeforePrint = [this] { ppSummaryBand1BeforePrint(); };
-    m_relatorio = montaRelatorio(dados.ppBDEPipeline1, dados.ppBDEPipeline2, dados.ppBDEPipeline3,
+    m_relatorio = montaRelatorio(m_fonte.ppBDEPipeline1, m_fonte.ppBDEPipeline2, m_fonte.ppBDEPipeline3,
                                  std::move(eventos));
     // Dates without a display format print in the module's short date pattern.
     m_relatorio->shortDatePattern = ui::FormatSettings::instance().shortDatePattern();
@@ -40,20 +49,20 @@ void TRelatorioMonitoramento::ppRelatorioBeforePrint()
         return;
     m_tagLogo = 1;
     // The routine never raises: a missing or unreadable logo leaves the picture empty.
-    if (const std::optional<QImage> imagem = LogotipoEmpresa())
+    if (const std::optional<QImage> imagem = m_fonte.logotipo())
         logo->image = *imagem;
 }
 
 void TRelatorioMonitoramento::ppHeaderBand1BeforePrint()
 {
-    m_relatorio->element(QStringLiteral("ppLabel3"))->visible = m_dados.ImprimiDataEmissao;
-    m_relatorio->element(QStringLiteral("ppSystemVariable1"))->visible = m_dados.ImprimiDataEmissao;
+    const bool imprime = m_fonte.imprimiDataEmissao();
+    m_relatorio->element(QStringLiteral("ppLabel3"))->visible = imprime;
+    m_relatorio->element(QStringLiteral("ppSystemVariable1"))->visible = imprime;
 }
 
 void TRelatorioMonitoramento::ppSummaryBand1BeforePrint()
 {
-    m_relatorio->element(QStringLiteral("ppSubReport1"))->visible =
-        m_dados.ppSummaryBand1BeforePrint(m_linha, m_data);
+    m_relatorio->element(QStringLiteral("ppSubReport1"))->visible = m_fonte.recarregaLegendas(m_linha, m_data);
 }
 
 } // namespace r01::reports

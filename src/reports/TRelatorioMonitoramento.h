@@ -4,19 +4,36 @@
 #include "platform/report/Report.h"
 
 #include <QDate>
+#include <QImage>
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace r01::reports {
 
 class TRelatorioMonitoramentoDados;
 
-// `ppRelatorio` as the report form drives it: R01's page definition over the data core's
-// three pipelines, with the form's before-print handlers bound — the company logo fetched
-// once in this object's life, the footer's emission date-time shown as the last run
-// decided, and the legends reloaded for the chosen line and date at the summary.
+// What the report reads while it prints: the three pipelines (rows, "Motivos de
+// Desclassificação", "Habilitações"), the last run's emission-date flag, the legend reload
+// of the summary band (true when the reasons legend has rows) and the company logo.
+struct FonteRelatorio {
+    const report::Pipeline& ppBDEPipeline1;
+    const report::Pipeline& ppBDEPipeline2;
+    const report::Pipeline& ppBDEPipeline3;
+    std::function<bool()> imprimiDataEmissao;
+    std::function<bool(double linha, const QDate& data)> recarregaLegendas;
+    std::function<std::optional<QImage>()> logotipo;
+};
+
+// `ppRelatorio` as the report form drives it: R01's page definition over its data, with
+// the form's before-print handlers bound — the company logo fetched once in this object's
+// life, the footer's emission date-time shown as the last run decided, and the legends
+// reloaded for the chosen line and date at the summary.
 class TRelatorioMonitoramento {
 public:
+    // Over the data core and the company-logo routine, as the form holds it.
     explicit TRelatorioMonitoramento(TRelatorioMonitoramentoDados& dados);
+    explicit TRelatorioMonitoramento(FonteRelatorio fonte);
     ~TRelatorioMonitoramento();
     TRelatorioMonitoramento(const TRelatorioMonitoramento&) = delete;
     TRelatorioMonitoramento& operator=(const TRelatorioMonitoramento&) = delete;
@@ -25,7 +42,8 @@ public:
     void setParametros(double linha, const QDate& data);
 
     report::Report& ppRelatorio() { return *m_relatorio; }
-    // The pages of the data core's prepared run.
+    int ppImage1Tag() const { return m_tagLogo; }
+    // The pages of the data's prepared run.
     report::Document gera();
 
 private:
@@ -33,7 +51,7 @@ private:
     void ppHeaderBand1BeforePrint();
     void ppSummaryBand1BeforePrint();
 
-    TRelatorioMonitoramentoDados& m_dados;
+    FonteRelatorio m_fonte;
     std::unique_ptr<report::Report> m_relatorio;
     double m_linha = 0;
     QDate m_data;

@@ -1,6 +1,9 @@
 #include "framework/C_Print_Form7.h"
 #include "framework/NumEdit.h"
+#include "framework/U_Preview7.h"
 #include "platform/core/Error.h"
+#include "platform/report/MemoryPipeline.h"
+#include "platform/report/Report.h"
 #include "platform/ui/Beep.h"
 #include "platform/ui/ContextMenuKeys.h"
 #include "platform/ui/ErrorDisplay.h"
@@ -202,6 +205,33 @@ private slots:
         QTest::mouseClick(form().B_Sair, Qt::LeftButton);
         QVERIFY(!form().isVisible());
         QCOMPARE(form().result(), int(QDialog::Rejected));
+    }
+
+    // The window is the module's current preview while it shows, owned by no form, and
+    // released once it closes.
+    void previewShowsTheReportInANewWindow()
+    {
+        r01::report::MemoryPipeline pipeline{{"N"}, {{1}, {2}}};
+        r01::report::Report report;
+        report.page = r01::report::PageSetup::a4Landscape();
+        report.pipeline = &pipeline;
+        report.detail = r01::report::Band{report.page.paperHeight - 12700, false, {}, {}};
+        int generations = 0;
+        report.beforePrint = [&] { ++generations; };
+        QPointer<r01::framework::TCF_Preview7> shown;
+        QTimer::singleShot(0, [&] {
+            shown = r01::framework::CF_Preview7;
+            QVERIFY(shown);
+            QCOMPARE(QApplication::activeModalWidget(), shown.data());
+            QVERIFY(!shown->parent());
+            shown->close();
+        });
+        form().Preview(form().B_Visualiza, report);
+        QVERIFY(shown);
+        QCOMPARE(generations, 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!shown);
+        QVERIFY(!r01::framework::CF_Preview7);
     }
 
     void componentsAndSettings()

@@ -150,6 +150,46 @@ private slots:
         QVERIFY(scalar(*again, get).isNull());
     }
 
+    // The server's users, password hashes and grants are its own: a session may not read or
+    // write them, while the server objects that check logins and grants still do.
+    void securityTablesAreTheServers_data()
+    {
+        QTest::addColumn<QString>("statement");
+        QTest::newRow("granting oneself a company")
+            << QStringLiteral("INSERT INTO USUARIO_EMPRESA (NOME_USUARIO, CODIGO_EMPRESA) VALUES ('ANA', 2)");
+        QTest::newRow("granting through the schema's own name")
+            << QStringLiteral("INSERT INTO main.USUARIO_EMPRESA (NOME_USUARIO, CODIGO_EMPRESA) VALUES ('ANA', 2)");
+        QTest::newRow("taking another user's password hash")
+            << QStringLiteral("UPDATE USUARIO SET SENHA_HASH = (SELECT SENHA_HASH FROM USUARIO WHERE NOME = 'BRUNO') "
+                              "WHERE NOME = 'ANA'");
+        QTest::newRow("reading the password hashes") << QStringLiteral("SELECT SENHA_HASH FROM USUARIO");
+        QTest::newRow("probing a role's hash in a subquery")
+            << QStringLiteral("SELECT 1 FROM DUAL WHERE EXISTS (SELECT 1 FROM PAPEL WHERE SENHA_HASH LIKE 'a%')");
+        QTest::newRow("dropping a role") << QStringLiteral("DELETE FROM PAPEL");
+        QTest::newRow("dropping the marker") << QStringLiteral("DELETE FROM STAND_IN");
+    }
+    void securityTablesAreTheServers()
+    {
+        QFETCH(QString, statement);
+        auto ana = logIn(m_dir, QStringLiteral("ANA"), QStringLiteral("Senha-Ana1"));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, exec(*ana, statement));
+        QCOMPARE(scalar(*ana, QStringLiteral("SELECT ORVEK.PERMISSAO_EMPRESA(2) V FROM DUAL")).toInt(), 0);
+        logIn(m_dir, QStringLiteral("ANA"), QStringLiteral("Senha-Ana1"));
+        logIn(m_dir, QStringLiteral("BRUNO"), QStringLiteral("Senha-Bruno2"));
+        exec(*ana, QStringLiteral("SET ROLE ORVEK_USER IDENTIFIED BY \"Papel-3\""));
+    }
+
+    void plantTablesStayWritable()
+    {
+        auto ana = logIn(m_dir, QStringLiteral("ANA"), QStringLiteral("Senha-Ana1"));
+        exec(*ana, QStringLiteral("INSERT INTO ORVEK_PCP.LINHA_PRODUCAO (ID_LINHA_PRODUCAO, CODIGO_EMPRESA, DESCRICAO, "
+                                  "ATIVA, TIPO_PROCESSO) VALUES (900, 1, 'Linha de teste', 1, 'B')"));
+        QCOMPARE(scalar(*ana, QStringLiteral("SELECT DESCRICAO FROM ORVEK_PCP.LINHA_PRODUCAO WHERE ID_LINHA_PRODUCAO = 900"))
+                     .toString(),
+                 QStringLiteral("Linha de teste"));
+        exec(*ana, QStringLiteral("DELETE FROM ORVEK_PCP.LINHA_PRODUCAO WHERE ID_LINHA_PRODUCAO = 900"));
+    }
+
     void companyMustBeAWholeNumber_data()
     {
         QTest::addColumn<double>("company");

@@ -3,6 +3,8 @@
 #include "platform/report/ReportGenerator.h"
 #include "platform/report/TextMeasurer.h"
 #include "reports/RelatorioLayout.h"
+#include "platform/ui/FormatSettings.h"
+#include "reports/TRelatorioMonitoramento.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -10,7 +12,8 @@
 #include <QTest>
 
 using namespace r01::report;
-using r01::reports::montaRelatorio;
+using r01::reports::FonteRelatorio;
+using r01::reports::TRelatorioMonitoramento;
 
 namespace {
 
@@ -26,26 +29,27 @@ const QStringList kCampos = {"EMPRESA", "LINHA_PRODUCAO", "P_DATA_ABATE", "SIF",
                              "CIDADE", "QUANTIDADE_BOI", "QUANTIDADE_VACA", "QUANTIDADE_TOTAL", "SIGLA",
                              "GTA", "QTDE_MOTIVO_NC", "USUARIO"};
 
-// The report over in-memory pipelines, with the form's header and summary handlers.
+// The report as the form drives it, over in-memory pipelines: its own handlers bound,
+// the data's answers given here (the emission flag, the legend reload, the logo).
 struct Relatorio {
     MemoryPipeline dados{kCampos, {}};
     MemoryPipeline motivos{{"MOTIVO", "DESCRICAO", "QTDE"}, {}};
     MemoryPipeline habilitacoes{{"PRIORIDADE", "SIGLA", "DESCRICAO", "QTDE"}, {{1, "BOI", "Abate normal", 10}}};
     bool imprimiDataEmissao = false;
-    std::unique_ptr<Report> relatorio;
-
-    Relatorio()
-    {
-        r01::reports::RelatorioEventos eventos;
-        eventos.ppHeaderBand1BeforePrint = [this] {
-            relatorio->element("ppLabel3")->visible = imprimiDataEmissao;
-            relatorio->element("ppSystemVariable1")->visible = imprimiDataEmissao;
-        };
-        eventos.ppSummaryBand1BeforePrint = [this] {
-            relatorio->element("ppSubReport1")->visible = motivos.rowCount() > 0;
-        };
-        relatorio = montaRelatorio(dados, motivos, habilitacoes, std::move(eventos));
-    }
+    std::optional<QImage> logotipo;
+    int buscasDoLogotipo = 0;
+    std::vector<std::pair<double, QDate>> recargas;
+    TRelatorioMonitoramento formulario{FonteRelatorio{
+        dados, motivos, habilitacoes, [this] { return imprimiDataEmissao; },
+        [this](double linha, const QDate& data) {
+            recargas.emplace_back(linha, data);
+            return motivos.rowCount() > 0;
+        },
+        [this] {
+            ++buscasDoLogotipo;
+            return logotipo;
+        }}};
+    Report* relatorio = &formulario.ppRelatorio();
 
     void lote(int sequencia, int linhas, int boi, int vaca, const QString& gta = {})
     {
@@ -99,6 +103,8 @@ class RelatorioLayoutTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The module's short date pattern, as its load sets it: the report prints dates in it.
+    void initTestCase() { r01::ui::FormatSettings::instance().setShortDatePattern("dd/mm/yyyy"); }
     void everyPageBeginsWithTheHeaderAndEndsWithTheFooter();
     void columns_data();
     void columns();
@@ -121,9 +127,12 @@ void RelatorioLayoutTest::everyPageBeginsWithTheHeaderAndEndsWithTheFooter()
     Relatorio r;
     for (int lote = 1; lote <= 12; ++lote)
         r.lote(lote, 3, 10, 5);
-    r.relatorio->element("ppImage1")->image = QImage(300, 100, QImage::Format_RGB32);
+    r.logotipo = QImage(300, 100, QImage::Format_RGB32);
     const Document document = r.gera();
     QVERIFY(document.pageCount() >= 3);
+    // The logo is fetched once in the form's life and serves every later generation.
+    QCOMPARE(r.gera().pageCount(), document.pageCount());
+    QCOMPARE(r.buscasDoLogotipo, 1);
 
     const QStringList cabecalho = {"Monitoramento Diário de Animais - Ocorrências Etapa Curral", "Empresa:",
                                    "FRIGORÍFICO MODELO", "Linha Produção:", "LINHA 1", "Data do Abate:",
@@ -374,6 +383,7 @@ void RelatorioLayoutTest::legends()
     QFETCH(int, motivos);
 
     Relatorio r;
+    r.formulario.setParametros(101, QDate(2025, 12, 15));
     r.lote(1, 1, 4, 6);
     r.habilitacoes.setRows({});
     for (int i = 0; i < habilitacoes; ++i)
@@ -382,6 +392,8 @@ void RelatorioLayoutTest::legends()
         r.motivos.appendRow({QString("M%1").arg(i), QString("Motivo %1").arg(i), 100 + i});
     const Document document = r.gera();
     const Document::Page& page = document.pages.at(0);
+    // The summary reloads the legends once, for the form's line and date.
+    QCOMPARE(r.recargas, (std::vector<std::pair<double, QDate>>{{101.0, QDate(2025, 12, 15)}}));
 
     const int topoSumario = kTopoDados + kLinhaDetalhe + kRodapeLote;
     const Primitive* titulo = texto(page, "Habilitações");

@@ -46,6 +46,10 @@ public:
     void setLoginCheck(LoginCheck check) { m_loginCheck = std::move(check); }
     // Serves SET ROLE r IDENTIFIED BY p; refuses by raising DatabaseError.
     void setRoleCheck(RoleCheck check) { m_roleCheck = std::move(check); }
+    // The main database file holds the server's own tables (users, password hashes,
+    // grants): only the server objects above may read or write it, the session's own
+    // statements are refused as a real server's grants would refuse them.
+    void setMainDatabasePrivate(bool isPrivate) { m_mainDatabasePrivate = isPrivate; }
 
     const QStringList& schemas() const { return m_schemas; }
     const QHash<QString, FunctionEntry>& functions() const { return m_functions; }
@@ -53,6 +57,7 @@ public:
     const SessionHook& sessionStart() const { return m_sessionStart; }
     const LoginCheck& loginCheck() const { return m_loginCheck; }
     const RoleCheck& roleCheck() const { return m_roleCheck; }
+    bool mainDatabasePrivate() const { return m_mainDatabasePrivate; }
 
 private:
     QStringList m_schemas;
@@ -61,6 +66,7 @@ private:
     SessionHook m_sessionStart;
     LoginCheck m_loginCheck;
     RoleCheck m_roleCheck;
+    bool m_mainDatabasePrivate = false;
 };
 
 } // namespace r01::data

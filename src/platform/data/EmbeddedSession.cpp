@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace r01::data {
@@ -78,11 +79,13 @@ EmbeddedSession::~EmbeddedSession()
 
 void EmbeddedSession::closeDatabase()
 {
-    for (const auto& statements : std::as_const(m_idleStatements)) {
-        for (sqlite3_stmt* statement : statements)
-            sqlite3_finalize(statement);
+    for (auto* pool : {&m_idleStatements, &m_idleServerStatements}) {
+        for (const auto& statements : std::as_const(*pool)) {
+            for (sqlite3_stmt* statement : statements)
+                sqlite3_finalize(statement);
+        }
+        pool->clear();
     }
-    m_idleStatements.clear();
     // Version 2 defers the close if a statement is still out; nothing may be left open here.
     sqlite3_close_v2(m_db);
     m_db = nullptr;
@@ -104,6 +107,8 @@ void EmbeddedSession::open(const QString& user, const QString& password)
         throw DatabaseError::engine(Category::Connection, rc,
                                     QStringLiteral("Cannot open the database in '%1': server.db: %2").arg(nativeDir, reason));
     }
+    if (m_catalogue->mainDatabasePrivate())
+        sqlite3_set_authorizer(m_db, &EmbeddedSession::authorize, this);
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
 
@@ -195,10 +200,22 @@ void EmbeddedSession::raise(int resultCode, const QString& context)
     throw sqlite::error(m_db, resultCode, context);
 }
 
-sqlite3_stmt* EmbeddedSession::takeStatement(const QString& sqliteSql, const QString& context)
+int EmbeddedSession::authorize(void* session, int action, const char*, const char*, const char* database,
+                                const char*)
 {
-    auto it = m_idleStatements.find(sqliteSql);
-    if (it != m_idleStatements.end() && !it->isEmpty())
+    if (static_cast<EmbeddedSession*>(session)->m_serverDepth > 0)
+        return SQLITE_OK;
+    // Reading, writing, creating or dropping anything of the main database names it here;
+    // attaching its file again under another name would be the way around that.
+    const bool main = database && std::strcmp(database, "main") == 0;
+    return main || action == SQLITE_ATTACH || action == SQLITE_DETACH ? SQLITE_DENY : SQLITE_OK;
+}
+
+sqlite3_stmt* EmbeddedSession::takeStatement(const QString& sqliteSql, const QString& context, Origin origin)
+{
+    auto& pool = origin == Origin::Server ? m_idleServerStatements : m_idleStatements;
+    auto it = pool.find(sqliteSql);
+    if (it != pool.end() && !it->isEmpty())
         return it->takeLast();
     const QByteArray utf8 = sqliteSql.toUtf8();
     sqlite3_stmt* statement = nullptr;
@@ -209,21 +226,26 @@ sqlite3_stmt* EmbeddedSession::takeStatement(const QString& sqliteSql, const QSt
     return statement;
 }
 
-void EmbeddedSession::returnStatement(const QString& sqliteSql, sqlite3_stmt* statement)
+void EmbeddedSession::returnStatement(const QString& sqliteSql, sqlite3_stmt* statement, Origin origin)
 {
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    m_idleStatements[sqliteSql].append(statement);
+    (origin == Origin::Server ? m_idleServerStatements : m_idleStatements)[sqliteSql].append(statement);
 }
 
 void EmbeddedSession::runPositional(const QString& sqliteSql, const QVariantList& args, QList<QVariantList>* rows)
 {
-    sqlite3_stmt* statement = takeStatement(sqliteSql, sqliteSql);
+    struct ServerCall {
+        int& depth;
+        explicit ServerCall(int& d) : depth(++d) {}
+        ~ServerCall() { --depth; }
+    } serverCall(m_serverDepth);
+    sqlite3_stmt* statement = takeStatement(sqliteSql, sqliteSql, Origin::Server);
     struct Lend {
         EmbeddedSession* session;
         const QString& sql;
         sqlite3_stmt* statement;
-        ~Lend() { session->returnStatement(sql, statement); }
+        ~Lend() { session->returnStatement(sql, statement, Origin::Server); }
     } lend{this, sqliteSql, statement};
 
     for (int i = 0; i < args.size(); ++i) {

@@ -46,9 +46,15 @@ public:
 private:
     friend class EmbeddedCursor;
 
-    // Prepared statements are cached by text and lent out to one user at a time.
-    sqlite3_stmt* takeStatement(const QString& sqliteSql, const QString& context);
-    void returnStatement(const QString& sqliteSql, sqlite3_stmt* statement);
+    // Prepared statements are cached by text and lent out to one user at a time; the
+    // server objects' statements apart from the session's, as they were authorised apart.
+    enum class Origin { Session, Server };
+    sqlite3_stmt* takeStatement(const QString& sqliteSql, const QString& context, Origin origin = Origin::Session);
+    void returnStatement(const QString& sqliteSql, sqlite3_stmt* statement, Origin origin = Origin::Session);
+    // SQLite's authorizer: with a private main database, the session's own statements
+    // may not touch it; server objects may.
+    static int authorize(void* session, int action, const char* first, const char* second, const char* database,
+                         const char* trigger);
     // Raises the failure of a SQLite call: the server object's own exception when one
     // caused it, else a DatabaseError built from SQLite's code and message.
     [[noreturn]] void raise(int resultCode, const QString& context);
@@ -73,6 +79,9 @@ private:
     sql::SessionContext m_context;
     sqlite3* m_db = nullptr;
     QHash<QString, QList<sqlite3_stmt*>> m_idleStatements;
+    QHash<QString, QList<sqlite3_stmt*>> m_idleServerStatements;
+    // Above zero while a server object (or the session set-up) runs its statements.
+    int m_serverDepth = 0;
     QHash<QString, QVariant> m_values;
     std::vector<std::unique_ptr<FunctionBinding>> m_functionBindings;
     std::exception_ptr m_pendingError;

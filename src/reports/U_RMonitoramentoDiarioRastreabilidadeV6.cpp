@@ -1,0 +1,178 @@
+#include "reports/U_RMonitoramentoDiarioRastreabilidadeV6.h"
+
+#include "framework/U_Preview7.h"
+#include "platform/core/DayDate.h"
+#include "platform/report/PrinterDevice.h"
+#include "platform/ui/FormFactory.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/SpeedButton.h"
+#include "reports/DBLookupComboBox.h"
+#include "reports/DateEdit.h"
+#include "reports/RelogioServidor.h"
+#include "reports/TRelatorioMonitoramento.h"
+#include "reports/TRelatorioMonitoramentoDados.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <algorithm>
+#include <utility>
+
+namespace r01::reports {
+
+QPointer<TF_RMonitoramentoDiarioRastreabilidadeV6> F_RMonitoramentoDiarioRastreabilidadeV6;
+
+namespace {
+
+// Every modeless report form the export made that is still alive.
+QList<QPointer<TF_RMonitoramentoDiarioRastreabilidadeV6>>& formularios()
+{
+    static QList<QPointer<TF_RMonitoramentoDiarioRastreabilidadeV6>> lista;
+    return lista;
+}
+
+// A right-aligned caption sized to its text, as an auto-sized label is: it keeps its right
+// edge and grows to the left when the form's font sets the text wider than the box.
+QLabel* rotulo(QWidget* parent, const char* name, const QString& text, const QRect& geometry)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QRect box = geometry;
+    box.setLeft(std::min(geometry.left(), geometry.right() + 1 - label->sizeHint().width()));
+    label->setGeometry(box);
+    return label;
+}
+
+} // namespace
+
+TF_RMonitoramentoDiarioRastreabilidadeV6::TF_RMonitoramentoDiarioRastreabilidadeV6(QWidget* parent)
+    : TCF_Print_Form7(parent),
+      m_dados(std::make_unique<TRelatorioMonitoramentoDados>()),
+      m_relatorio(std::make_unique<TRelatorioMonitoramento>(*m_dados))
+{
+    setObjectName(QStringLiteral("F_RMonitoramentoDiarioRastreabilidadeV6"));
+    setWindowTitle(QStringLiteral("R01 - Monitoramento Diário de Animais - Ocorrências Etapa Curral"));
+    setClientSize(554, 198);
+
+    Label1 = rotulo(this, "Label1", QStringLiteral("Linha Produção"), {32, 87, 75, 13});
+    DBLookupComboBoxLinha = new DBLookupComboBox(this);
+    DBLookupComboBoxLinha->setObjectName(QStringLiteral("DBLookupComboBoxLinha"));
+    DBLookupComboBoxLinha->setGeometry(111, 84, 353, 21);
+    DBLookupComboBoxLinha->setKeyField(QStringLiteral("ID_LINHA_PRODUCAO"));
+    DBLookupComboBoxLinha->setListField(QStringLiteral("DESCRICAO"));
+    DBLookupComboBoxLinha->setListSource(&m_dados->ds_LinhaProducao);
+
+    Label2 = rotulo(this, "Label2", QStringLiteral("Data do Abate"), {39, 114, 69, 13});
+    cxDateEditDataAbate = new DateEdit(this);
+    cxDateEditDataAbate->setObjectName(QStringLiteral("cxDateEditDataAbate"));
+    cxDateEditDataAbate->setGeometry(111, 110, 140, 21);
+
+    lblImprimirGTA = rotulo(this, "lblImprimirGTA", QStringLiteral("Imprimir GTA"), {48, 140, 60, 13});
+    rbGTAFaixa = new QRadioButton(QStringLiteral("Por Faixa"), this);
+    rbGTAFaixa->setObjectName(QStringLiteral("rbGTAFaixa"));
+    rbGTAFaixa->setGeometry(112, 137, 81, 17);
+    rbGTAFaixa->setChecked(true);
+    RbGTANumeroSerie = new QRadioButton(QStringLiteral("Toda Numeração"), this);
+    RbGTANumeroSerie->setObjectName(QStringLiteral("RbGTANumeroSerie"));
+    RbGTANumeroSerie->setGeometry(192, 137, 121, 17);
+
+    setTabOrder(DBLookupComboBoxLinha, cxDateEditDataAbate);
+    setTabOrder(cxDateEditDataAbate, rbGTAFaixa);
+    setTabOrder(rbGTAFaixa, RbGTANumeroSerie);
+
+    // One run for both commands; it tells them apart by the button that sent it.
+    B_Visualiza->OnClick = ui::NotifyEvent(this, &TF_RMonitoramentoDiarioRastreabilidadeV6::B_VisualizaClick);
+    B_Imprime->OnClick = ui::NotifyEvent(this, &TF_RMonitoramentoDiarioRastreabilidadeV6::B_VisualizaClick);
+}
+
+TF_RMonitoramentoDiarioRastreabilidadeV6::~TF_RMonitoramentoDiarioRastreabilidadeV6() = default;
+
+report::Report& TF_RMonitoramentoDiarioRastreabilidadeV6::ppRelatorio()
+{
+    return m_relatorio->ppRelatorio();
+}
+
+bool TF_RMonitoramentoDiarioRastreabilidadeV6::ImprimiDataEmissao() const
+{
+    return m_dados->ImprimiDataEmissao;
+}
+
+int TF_RMonitoramentoDiarioRastreabilidadeV6::ppImage1Tag() const
+{
+    return m_relatorio->ppImage1Tag();
+}
+
+void TF_RMonitoramentoDiarioRastreabilidadeV6::showEvent(QShowEvent* event)
+{
+    TCF_Print_Form7::showEvent(event);
+    if (!event->spontaneous())
+        ui::HandlerGuard::run([this] { FormShow(this); });
+}
+
+void TF_RMonitoramentoDiarioRastreabilidadeV6::FormShow(QObject*)
+{
+    cxDateEditDataAbate->setDate(QDate::currentDate());
+    DBLookupComboBoxLinha->setKeyValue(m_dados->abreLinhasProducao());
+}
+
+void TF_RMonitoramentoDiarioRastreabilidadeV6::B_VisualizaClick(QObject* Sender)
+{
+    TCF_Print_Form7::B_VisualizaClick(Sender);
+    const double linha = DBLookupComboBoxLinha->keyValue().toDouble();
+    const QDate data = cxDateEditDataAbate->date();
+    m_dados->preparaRelatorio(linha, data,
+                              RbGTANumeroSerie->isChecked() ? ListagemGta::TodaNumeracao : ListagemGta::PorFaixa);
+    m_relatorio->setParametros(linha, data);
+    if (Sender == B_Visualiza)
+        visualiza();
+    else if (Sender == B_Imprime)
+        imprime();
+}
+
+void TF_RMonitoramentoDiarioRastreabilidadeV6::visualiza()
+{
+    // Owned by this form, not by the application; released once it has closed, also when
+    // generating fails.
+    auto* previa = new framework::TCF_Preview7(this);
+    framework::CF_Preview7 = previa;
+    const std::unique_ptr<framework::TCF_Preview7, void (*)(framework::TCF_Preview7*)> libera(
+        previa, [](framework::TCF_Preview7* janela) { janela->deleteLater(); });
+    previa->Execute(ppRelatorio());
+}
+
+void TF_RMonitoramentoDiarioRastreabilidadeV6::imprime()
+{
+    if (!m_impressora)
+        m_impressora = std::make_unique<QPrinter>();
+    report::PrinterDevice::printReport(ppRelatorio(), *m_impressora, true, 1, 0, this);
+}
+
+void Ex_F_RMonitoramentoDiarioRastreabilidadeV6(bool modal)
+{
+    std::unique_ptr<TF_RMonitoramentoDiarioRastreabilidadeV6> form(
+        ui::FormFactory::create<TF_RMonitoramentoDiarioRastreabilidadeV6>());
+    F_RMonitoramentoDiarioRastreabilidadeV6 = form.get();
+    const double servidor = RelogioServidor::agora();
+    const double local = daydate::fromDateTime(QDateTime::currentDateTime());
+    if (!modal) {
+        formularios().append(form.get());
+        form.release()->show();
+        return;
+    }
+    if (RelogioServidor::confere(servidor, local))
+        form->exec();
+    else
+        QMessageBox::warning(nullptr, QStringLiteral("Aviso"), QString::fromUtf8(kAvisoRelogio), QMessageBox::Ok);
+}
+
+void LiberaFormularios()
+{
+    const QList<QPointer<TF_RMonitoramentoDiarioRastreabilidadeV6>> vivos = std::exchange(formularios(), {});
+    for (const QPointer<TF_RMonitoramentoDiarioRastreabilidadeV6>& form : vivos)
+        delete form.data();
+}
+
+} // namespace r01::reports

@@ -1,0 +1,467 @@
+#include "datamodule/U_Global_Library.h"
+#include "framework/U_Preview7.h"
+#include "hostdb/DemoDatabase.h"
+#include "module/Module.h"
+#include "platform/core/DayDate.h"
+#include "platform/data/Query.h"
+#include "platform/report/ArchiveDevice.h"
+#include "platform/report/PageViewer.h"
+#include "platform/report/ScreenDevice.h"
+#include "platform/ui/FormFactory.h"
+#include "platform/ui/SpeedButton.h"
+#include "reports/DBLookupComboBox.h"
+#include "reports/DateEdit.h"
+#include "reports/RelogioServidor.h"
+#include "reports/TRelatorioMonitoramentoDados.h"
+#include "reports/U_RMonitoramentoDiarioRastreabilidadeV6.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+#include <sqlite3.h>
+
+using namespace r01;
+using reports::RelogioServidor;
+using reports::TF_RMonitoramentoDiarioRastreabilidadeV6;
+
+namespace {
+
+const QDate kDia(2026, 3, 10);
+constexpr double kLinha = 101;
+constexpr double kMinuto = 1.0 / (24 * 60);
+
+// Runs `acao` on the next modal window other than `exceto` once it is on screen: the
+// way a test answers a window that a click opens and waits for.
+void quandoAbrir(std::function<void(QWidget*)> acao, QWidget* exceto = nullptr)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, acao, exceto] {
+        QWidget* janela = QApplication::activeModalWidget();
+        if (!janela || janela == exceto || !janela->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        acao(janela);
+    });
+    timer->start();
+}
+
+// The pages a preview window shows; none for any other window.
+report::Document paginasDe(QWidget* janela)
+{
+    auto* previa = qobject_cast<framework::TCF_Preview7*>(janela);
+    return previa ? previa->ppViewer1->screenDevice().document() : report::Document{};
+}
+
+int paginasCom(const report::Document& documento, const QString& texto)
+{
+    int paginas = 0;
+    for (const report::Document::Page& pagina : documento.pages)
+        paginas += std::any_of(pagina.begin(), pagina.end(), [&](const report::Primitive& p) {
+            return p.kind == report::Primitive::Kind::Text && p.text == texto;
+        });
+    return paginas;
+}
+
+void executa(const QString& sql)
+{
+    data::Query q(Global_Library->DBXConnection);
+    q.setSql({sql});
+    q.execSql();
+}
+
+} // namespace
+
+// The report form driven as a user drives it, on a demo day of line 101, against the
+// module loaded and connected as the host does it.
+class tst_U_RMonitoramentoDiarioRastreabilidadeV6 : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_banco;
+    QString m_conexao;
+    std::unique_ptr<TF_RMonitoramentoDiarioRastreabilidadeV6> m_form;
+
+    TF_RMonitoramentoDiarioRastreabilidadeV6& mostra()
+    {
+        m_form.reset(ui::FormFactory::create<TF_RMonitoramentoDiarioRastreabilidadeV6>());
+        m_form->show();
+        if (!QTest::qWaitForWindowActive(m_form.get()))
+            qWarning("the form did not become active");
+        return *m_form;
+    }
+
+    // Types the date into the date edit and picks the GTA listing with the mouse.
+    void parametros(const QDate& dia, bool todaNumeracao)
+    {
+        // Tab from the line enters the date on its day; typing fills day, month and year in turn.
+        m_form->activateWindow();
+        if (!QTest::qWaitForWindowActive(m_form.get()))
+            qWarning("the form did not become active again");
+        m_form->DBLookupComboBoxLinha->setFocus();
+        QTest::keyClick(m_form->DBLookupComboBoxLinha, Qt::Key_Tab);
+        QTest::keyClicks(m_form->cxDateEditDataAbate, dia.toString(QStringLiteral("ddMMyyyy")));
+        QRadioButton* modo = todaNumeracao ? m_form->RbGTANumeroSerie : m_form->rbGTAFaixa;
+        QTest::mouseClick(modo, Qt::LeftButton, {}, QPoint(6, modo->height() / 2));
+    }
+
+    // Clicks "&Visualiza" and returns the pages of the preview it opens (closing it).
+    report::Document visualiza()
+    {
+        report::Document paginas;
+        bool abriu = false;
+        quandoAbrir([&](QWidget* previa) {
+            abriu = true;
+            QTRY_VERIFY(paginasDe(previa).pageCount() > 0);
+            paginas = paginasDe(previa);
+            previa->close();
+        }, m_form.get());
+        // The click returns when the modal preview has closed.
+        QTest::mouseClick(m_form->B_Visualiza, Qt::LeftButton);
+        QTest::qVerify(abriu, "abriu", "the preview opened", __FILE__, __LINE__);
+        // The form releases its preview once it has closed.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTest::qVerify(m_form->findChildren<framework::TCF_Preview7*>().isEmpty(), "findChildren", "the preview released",
+                       __FILE__, __LINE__);
+        return paginas;
+    }
+
+    // The pages `r01 report` writes for the line, date and listing.
+    report::Document doProgramaR01(const QDate& dia, bool todaNumeracao)
+    {
+        const QString arquivo = m_dir.filePath(QStringLiteral("r01-%1-%2.raf").arg(dia.toString(Qt::ISODate)).arg(todaNumeracao));
+        QProcess r01;
+        r01.start(QStringLiteral(R01_PROGRAM),
+                  {"report", "--connection", m_conexao, "--line", "101", "--date", dia.toString(Qt::ISODate), "--gta",
+                   todaNumeracao ? "serie" : "faixa", "--archive", arquivo});
+        if (!r01.waitForFinished(60000) || r01.exitCode() != 0)
+            qWarning().noquote() << r01.readAllStandardError();
+        return report::ArchiveDevice::read(arquivo);
+    }
+
+    void dataDeEmissao(int valor)
+    {
+        executa(QStringLiteral("UPDATE ORVEK_PEC.PARAMETROS SET DATA_EMISSAO_RELATORIO = %1 WHERE CODIGO_EMPRESA = 1")
+                    .arg(valor));
+    }
+
+    // Renames a table of the ORVEK_PEC schema behind the module's back.
+    void renomeia(const char* de, const char* para)
+    {
+        sqlite3* db = nullptr;
+        QCOMPARE(sqlite3_open(QDir(m_banco).filePath("ORVEK_PEC.db").toUtf8().constData(), &db), SQLITE_OK);
+        const QByteArray sql = QByteArray("ALTER TABLE ") + de + " RENAME TO " + para;
+        const int rc = sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        QCOMPARE(rc, SQLITE_OK);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        hostdb::DemoDayOptions options;
+        options.date = kDia;
+        options.lots = 24;
+        const hostdb::DemoAccess access = hostdb::createDemoDatabase(m_dir.filePath("db"), options, false);
+        m_banco = access.serverName;
+        m_conexao = QDir(m_banco).filePath("connection.txt");
+        QFile arquivo(m_conexao);
+        QVERIFY(arquivo.open(QIODevice::ReadOnly));
+        module::load();
+        module::dbSync(arquivo.readAll());
+    }
+    void cleanupTestCase()
+    {
+        m_form.reset();
+        module::libExit();
+    }
+    void init() { dataDeEmissao(0); }
+    void cleanup()
+    {
+        m_form.reset();
+        RelogioServidor::substitui({});
+        reports::LiberaFormularios();
+    }
+
+    void controlesNoLugar_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QRect>("lugar");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("Label1") << "Label1" << QRect(32, 87, 75, 13) << "Linha Produção";
+        QTest::newRow("DBLookupComboBoxLinha") << "DBLookupComboBoxLinha" << QRect(111, 84, 353, 21) << "";
+        QTest::newRow("Label2") << "Label2" << QRect(39, 114, 69, 13) << "Data do Abate";
+        QTest::newRow("cxDateEditDataAbate") << "cxDateEditDataAbate" << QRect(111, 110, 140, 21) << "";
+        QTest::newRow("lblImprimirGTA") << "lblImprimirGTA" << QRect(48, 140, 60, 13) << "Imprimir GTA";
+        QTest::newRow("rbGTAFaixa") << "rbGTAFaixa" << QRect(112, 137, 81, 17) << "Por Faixa";
+        QTest::newRow("RbGTANumeroSerie") << "RbGTANumeroSerie" << QRect(192, 137, 121, 17) << "Toda Numeração";
+    }
+    void controlesNoLugar()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QRect, lugar);
+        QFETCH(QString, texto);
+        auto& form = mostra();
+        QCOMPARE(form.windowTitle(), QStringLiteral("R01 - Monitoramento Diário de Animais - Ocorrências Etapa Curral"));
+        QCOMPARE(form.size(), QSize(554, 198));
+        auto* controle = form.findChild<QWidget*>(nome);
+        QVERIFY(controle);
+        if (auto* rotulo = qobject_cast<QLabel*>(controle)) {
+            // Captions keep their right edge and show their whole text.
+            QCOMPARE(rotulo->text(), texto);
+            QVERIFY(rotulo->alignment() & Qt::AlignRight);
+            QCOMPARE(rotulo->geometry().right(), lugar.right());
+            QCOMPARE(rotulo->geometry().top(), lugar.top());
+            QCOMPARE(rotulo->height(), lugar.height());
+            QVERIFY(rotulo->width() >= std::max(lugar.width(), rotulo->sizeHint().width()));
+        } else {
+            QCOMPARE(controle->geometry(), lugar);
+        }
+        if (auto* botao = qobject_cast<QRadioButton*>(controle))
+            QCOMPARE(botao->text(), texto);
+    }
+
+    void tabPercorreOsParametrosEmOrdem()
+    {
+        auto& form = mostra();
+        form.DBLookupComboBoxLinha->setFocus();
+        QWidget* ordem[] = {form.cxDateEditDataAbate, form.rbGTAFaixa, form.DBLookupComboBoxLinha};
+        for (QWidget* proximo : ordem) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), proximo);
+        }
+        QVERIFY(form.rbGTAFaixa->isChecked());
+        QVERIFY(!form.RbGTANumeroSerie->isChecked());
+        QCOMPARE(form.cxDateEditDataAbate->displayFormat(), QStringLiteral("dd/MM/yyyy"));
+        QVERIFY(form.cxDateEditDataAbate->calendarPopup());
+    }
+
+    // The current company's lines come first, alphabetically; the first is selected.
+    void mostraHojeEAPrimeiraLinhaDaEmpresa()
+    {
+        auto& form = mostra();
+        QCOMPARE(form.cxDateEditDataAbate->date(), QDate::currentDate());
+        QCOMPARE(form.DBLookupComboBoxLinha->keyValue().toDouble(), kLinha);
+        QCOMPARE(form.DBLookupComboBoxLinha->currentText(), QStringLiteral("Abate Bovinos - Linha 1"));
+        QStringList linhas;
+        for (int i = 0; i < form.DBLookupComboBoxLinha->count(); ++i)
+            linhas << form.DBLookupComboBoxLinha->itemText(i);
+        QCOMPARE(linhas.mid(0, 2), QStringList({"Abate Bovinos - Linha 1", "Abate Bovinos - Linha 2"}));
+    }
+
+    void escolherOutraLinhaPosicionaALista()
+    {
+        auto& form = mostra();
+        form.DBLookupComboBoxLinha->setFocus();
+        QTest::keyClick(form.DBLookupComboBoxLinha, Qt::Key_Down);
+        QCOMPARE(form.DBLookupComboBoxLinha->currentText(), QStringLiteral("Abate Bovinos - Linha 2"));
+        QCOMPARE(form.DBLookupComboBoxLinha->keyValue().toDouble(), 102.0);
+        QCOMPARE(form.dados().cds_LinhaProducao.fieldByName("ID_LINHA_PRODUCAO").asFloat(), 102.0);
+    }
+
+    // "&Visualiza" previews exactly the pages `r01 report` writes for the same line, date
+    // and listing, with the listing sent as 0 or 1.
+    void visualizaOMesmoQueORelatorio_data()
+    {
+        QTest::addColumn<bool>("todaNumeracao");
+        QTest::addColumn<double>("enviado");
+        QTest::newRow("Por Faixa envia 0") << false << 0.0;
+        QTest::newRow("Toda Numeração envia 1") << true << 1.0;
+    }
+    void visualizaOMesmoQueORelatorio()
+    {
+        QFETCH(bool, todaNumeracao);
+        QFETCH(double, enviado);
+        mostra();
+        parametros(kDia, todaNumeracao);
+        const report::Document previa = visualiza();
+        QCOMPARE(m_form->dados().Q_Relatorio.params().byName("p_listar_gta_serie").value().toDouble(), enviado);
+        const report::Document esperado = doProgramaR01(kDia, todaNumeracao);
+        QVERIFY(esperado.pageCount() > 1);
+        QCOMPARE(previa.pageCount(), esperado.pageCount());
+        QVERIFY(previa == esperado);
+        QCOMPARE(m_form->ppImage1Tag(), 1);
+    }
+
+    // "&Imprime" prepares the same run and prints it through the print dialog; a
+    // cancelled dialog prints nothing.
+    void imprimePelaCaixaDeImpressao_data()
+    {
+        QTest::addColumn<bool>("confirma");
+        QTest::newRow("impressão em arquivo") << true;
+        QTest::newRow("cancelada não imprime") << false;
+    }
+    void imprimePelaCaixaDeImpressao()
+    {
+        QFETCH(bool, confirma);
+        mostra();
+        parametros(kDia, true);
+        const QString pdf = m_dir.filePath(QStringLiteral("impresso-%1.pdf").arg(confirma));
+        bool abriu = false;
+        quandoAbrir([&](QWidget* janela) {
+            auto* caixa = qobject_cast<QPrintDialog*>(janela);
+            QVERIFY(caixa);
+            abriu = true;
+            auto* arquivo = caixa->findChild<QLineEdit*>("filename");
+            QVERIFY(arquivo);
+            arquivo->clear();
+            QTest::keyClicks(arquivo, pdf);
+            auto* botoes = caixa->findChild<QDialogButtonBox*>();
+            QTest::mouseClick(botoes->button(confirma ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel),
+                              Qt::LeftButton);
+        }, m_form.get());
+        QTest::mouseClick(m_form->B_Imprime, Qt::LeftButton);
+        QTRY_VERIFY(abriu);
+        QCOMPARE(m_form->dados().Q_Relatorio.params().byName("p_listar_gta_serie").value().toDouble(), 1.0);
+        QVERIFY(m_form->dados().preparado());
+        QCOMPARE(QFile::exists(pdf), confirma);
+        if (!confirma)
+            return;
+        QProcess pdfinfo;
+        pdfinfo.start("pdfinfo", {pdf});
+        QVERIFY(pdfinfo.waitForFinished());
+        const QString info = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+        QVERIFY2(info.contains(QStringLiteral("Pages:           %1").arg(doProgramaR01(kDia, true).pageCount())),
+                 qPrintable(info));
+    }
+
+    void dataDeEmissaoEmTodasAsPaginasOuEmNenhuma_data()
+    {
+        QTest::addColumn<int>("parametro");
+        QTest::newRow("1 mostra em todas") << 1;
+        QTest::newRow("0 não mostra em nenhuma") << 0;
+    }
+    void dataDeEmissaoEmTodasAsPaginasOuEmNenhuma()
+    {
+        QFETCH(int, parametro);
+        dataDeEmissao(parametro);
+        mostra();
+        parametros(kDia, false);
+        const report::Document paginas = visualiza();
+        QVERIFY(paginas.pageCount() > 1);
+        QCOMPARE(m_form->ImprimiDataEmissao(), parametro == 1);
+        QCOMPARE(paginasCom(paginas, QStringLiteral("Emissão:")), parametro == 1 ? paginas.pageCount() : 0);
+    }
+
+    void segundaExecucaoMostraSoSeusDados()
+    {
+        mostra();
+        parametros(kDia, false);
+        const report::Document primeira = visualiza();
+        QCOMPARE(m_form->cxDateEditDataAbate->date(), kDia);
+        parametros(kDia.addDays(-1), true);
+        const report::Document segunda = visualiza();
+        QCOMPARE(m_form->cxDateEditDataAbate->date(), kDia.addDays(-1));
+        QVERIFY(!(primeira == segunda));
+        QVERIFY(segunda == doProgramaR01(kDia.addDays(-1), true));
+    }
+
+    // A database error in a step of the run shows its own message and nothing is
+    // previewed (an error while generating leaves the preview without pages); once the
+    // cause is gone the same form runs again.
+    void erroDeBancoMostraAMensagemEOFormularioContinua_data()
+    {
+        QTest::addColumn<QByteArray>("tabela");
+        QTest::newRow("dados do relatório") << QByteArray("LOTE_ABATE");
+        QTest::newRow("parâmetro da data de emissão") << QByteArray("PARAMETROS");
+        QTest::newRow("legenda dos motivos, ao gerar") << QByteArray("MOTIVO_DESCLASSIFICACAO");
+    }
+    void erroDeBancoMostraAMensagemEOFormularioContinua()
+    {
+        QFETCH(QByteArray, tabela);
+        mostra();
+        parametros(kDia, false);
+        renomeia(tabela, tabela + "_FORA");
+        QString mensagem;
+        int paginas = 0;
+        // Answers the error box; closes a preview once the error was shown in it.
+        auto* timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, [&] {
+            QWidget* janela = QApplication::activeModalWidget();
+            if (auto* caixa = qobject_cast<QMessageBox*>(janela)) {
+                mensagem = caixa->text();
+                caixa->button(QMessageBox::Ok)->click();
+            } else if (qobject_cast<framework::TCF_Preview7*>(janela) && !mensagem.isEmpty()) {
+                paginas = paginasDe(janela).pageCount();
+                janela->close();
+            }
+        });
+        timer->start(10);
+        QTest::mouseClick(m_form->B_Visualiza, Qt::LeftButton);
+        delete timer;
+        renomeia(tabela + "_FORA", tabela);
+        QVERIFY2(mensagem.contains(QString::fromLatin1(tabela), Qt::CaseInsensitive), qPrintable(mensagem));
+        QCOMPARE(paginas, 0);
+        QVERIFY(m_form->isVisible());
+        QVERIFY(!m_form->BotaoClicado);
+        QVERIFY(visualiza() == doProgramaR01(kDia, false));
+    }
+
+    // The modal display shows the form only while the server clock lies within three
+    // hours of the workstation's; otherwise only the warning, and the call returns.
+    void relogioDoServidorNaExibicaoModal_data()
+    {
+        QTest::addColumn<double>("diferenca");
+        QTest::addColumn<bool>("mostraFormulario");
+        QTest::newRow("2:59 adiantado mostra") << 179 * kMinuto << true;
+        QTest::newRow("exatamente 3:00 adiantado mostra") << 0.125 << true;
+        QTest::newRow("3:01 adiantado avisa") << 181 * kMinuto << false;
+        QTest::newRow("3:01 atrasado avisa") << -181 * kMinuto << false;
+        QTest::newRow("2:59 atrasado mostra") << -179 * kMinuto << true;
+    }
+    void relogioDoServidorNaExibicaoModal()
+    {
+        QFETCH(double, diferenca);
+        QFETCH(bool, mostraFormulario);
+        RelogioServidor::substitui(
+            [diferenca] { return daydate::fromDateTime(QDateTime::currentDateTime()) + diferenca; });
+        QString visto;
+        quandoAbrir([&](QWidget* janela) {
+            if (auto* aviso = qobject_cast<QMessageBox*>(janela)) {
+                visto = aviso->text();
+                aviso->button(QMessageBox::Ok)->click();
+            } else {
+                visto = janela->objectName();
+                QTest::mouseClick(janela->findChild<QToolButton*>("B_Sair"), Qt::LeftButton);
+            }
+        });
+        reports::Ex_F_RMonitoramentoDiarioRastreabilidadeV6(true);
+        QCOMPARE(visto, mostraFormulario ? QStringLiteral("F_RMonitoramentoDiarioRastreabilidadeV6")
+                                         : QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
+        QVERIFY(reports::F_RMonitoramentoDiarioRastreabilidadeV6.isNull());
+    }
+
+    void duasChamadasSemModalDeixamDoisFormularios()
+    {
+        RelogioServidor::substitui([] { return 0.0; });
+        reports::Ex_F_RMonitoramentoDiarioRastreabilidadeV6(false);
+        TF_RMonitoramentoDiarioRastreabilidadeV6* primeiro = reports::F_RMonitoramentoDiarioRastreabilidadeV6;
+        reports::Ex_F_RMonitoramentoDiarioRastreabilidadeV6(false);
+        TF_RMonitoramentoDiarioRastreabilidadeV6* segundo = reports::F_RMonitoramentoDiarioRastreabilidadeV6;
+        QVERIFY(primeiro && segundo && primeiro != segundo);
+        QVERIFY(primeiro->isVisible() && segundo->isVisible());
+        QVERIFY(!primeiro->isModal() && !segundo->isModal());
+        QCOMPARE(segundo->cxDateEditDataAbate->date(), QDate::currentDate());
+        reports::LiberaFormularios();
+        QVERIFY(reports::F_RMonitoramentoDiarioRastreabilidadeV6.isNull());
+    }
+};
+
+QTEST_MAIN(tst_U_RMonitoramentoDiarioRastreabilidadeV6)
+#include "tst_U_RMonitoramentoDiarioRastreabilidadeV6.moc"

@@ -1,0 +1,124 @@
+// `r01 gui --modeless` on a real X server, as a user runs it on the demo day: the host
+// loads libr01 with dlopen, the report form appears, Alt+V opens the preview of the day's
+// report, and the windows' pixels are read back from the server. Runs under xvfb-run with
+// Qt's xcb platform. With R01_SCREENS_DIR set, the form and the preview are saved there
+// as form.png and form-preview.png.
+#include "Command.h"
+
+#include "hostdb/DemoDatabase.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+// The module's windows are its own classes: the test knows them by name only.
+QWidget* janela(const QString& nome)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == nome && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+// Runs `acao` with the module's window of that name once it is on screen. Polled from the
+// event loop: the window may be made inside a loop that must first return.
+void quandoVisivel(const QString& nome, std::function<void(QWidget*)> acao)
+{
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, nome, acao] {
+        if (QWidget* w = janela(nome)) {
+            timer->stop();
+            timer->deleteLater();
+            acao(w);
+        }
+    });
+    timer->start(50);
+}
+
+QImage foto(QWidget* w)
+{
+    QTest::qWait(300);
+    return w->screen()->grabWindow(w->winId()).toImage();
+}
+
+// Share of the image's pixels that are dark: text, rules and frames.
+double tinta(const QImage& imagem)
+{
+    qint64 escuros = 0;
+    for (int y = 0; y < imagem.height(); ++y)
+        for (int x = 0; x < imagem.width(); ++x)
+            escuros += QColor(imagem.pixel(x, y)).lightness() < 100;
+    return double(escuros) / (double(imagem.width()) * imagem.height());
+}
+
+} // namespace
+
+class GuiOnXTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void formularioEPreviaDoDiaDeDemonstracao()
+    {
+        QCOMPARE(QGuiApplication::platformName(), QString("xcb"));
+        QTemporaryDir dir;
+        r01::hostdb::DemoDayOptions options;
+        options.date = QDate::currentDate();
+        options.lots = 30;
+        const auto access = r01::hostdb::createDemoDatabase(dir.filePath("db"), options, false);
+
+        QImage formulario;
+        QImage previa;
+        QString status;
+        quandoVisivel("F_RMonitoramentoDiarioRastreabilidadeV6", [&](QWidget* form) {
+            auto passos = [&] {
+                // Xvfb runs no window manager: the user's click on the window is the activation.
+                form->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(form));
+                formulario = foto(form);
+                // The preview is modal: its steps run from inside its loop.
+                quandoVisivel("CF_Preview7", [&](QWidget* preview) {
+                    auto dentro = [&] {
+                        auto* rotulo = preview->findChild<QLabel*>("L_Status");
+                        QVERIFY(rotulo);
+                        QTRY_VERIFY(rotulo->text() != QLatin1String("..."));
+                        status = rotulo->text();
+                        previa = foto(preview);
+                    };
+                    dentro();
+                    preview->close();
+                });
+                // The accelerator presses the button, which clicks a moment later.
+                QTest::keyClick(form, Qt::Key_V, Qt::AltModifier);
+                QTRY_VERIFY(!previa.isNull());
+            };
+            passos();
+            form->close();
+        });
+        const int codigo = r01::cli::runGui(
+            {"--connection", QDir(access.serverName).filePath("connection.txt"), "--modeless"});
+        QCOMPARE(codigo, 0);
+
+        QVERIFY(!formulario.isNull());
+        QVERIFY(!previa.isNull());
+        QVERIFY2(tinta(formulario) > 0.01, qPrintable(QString::number(tinta(formulario))));
+        QVERIFY2(tinta(previa) > 0.005, qPrintable(QString::number(tinta(previa))));
+        qInfo().noquote() << "preview status:" << status;
+
+        const QString destino = qEnvironmentVariable("R01_SCREENS_DIR");
+        if (!destino.isEmpty()) {
+            QVERIFY(formulario.save(QDir(destino).filePath("form.png")));
+            QVERIFY(previa.save(QDir(destino).filePath("form-preview.png")));
+        }
+    }
+};
+
+QTEST_MAIN(GuiOnXTest)
+#include "tst_GuiOnX.moc"

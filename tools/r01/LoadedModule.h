@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace r01::cli {
+
+// libr01 loaded as the ERP loads it: opened with dlopen, its exports found by name and
+// called in the documented order; LibExit runs before the library is closed, however the
+// calls before it ended. Errors of the exports reach the caller as r01::Error (copies
+// made by this program, so they outlive the library).
+class LoadedModule {
+public:
+    // The library built beside this program.
+    static QString defaultPath();
+
+    // A library that cannot be opened or lacks an export raises r01::Error.
+    explicit LoadedModule(const QString& path);
+    ~LoadedModule();
+    LoadedModule(const LoadedModule&) = delete;
+    LoadedModule& operator=(const LoadedModule&) = delete;
+
+    void DBSyncXE(const QByteArray& connectionText) const;
+    void Ex_F_RMonitoramentoDiarioRastreabilidadeV6(bool modal) const;
+    void LibExit();
+
+private:
+    void* m_handle = nullptr;
+    void (*m_dbSync)(void*, void*, const char*) = nullptr;
+    void (*m_showReport)(void*, bool) = nullptr;
+    void (*m_libExit)() = nullptr;
+    bool m_released = false;
+};
+
+} // namespace r01::cli
