@@ -13,6 +13,10 @@ PdvLog::PdvLog(QString folder, Clock clock) : m_folder(std::move(folder)), m_clo
 
 void PdvLog::save(const QString& msg, const QString& nome) const
 {
+    // The name prefixes a file of the log folder; a separator (either kind, as the name may
+    // come from a Windows caller) would put the file elsewhere, ".." steps included.
+    if (nome.contains(u'/') || nome.contains(u'\\') || nome.contains(QChar(0)))
+        throw Error(QStringLiteral("Log name %1 would leave the LogPDV folder").arg(nome));
     const QString dir = QDir(m_folder).filePath(QStringLiteral("LogPDV"));
     if (!QDir().mkpath(dir))
         return;

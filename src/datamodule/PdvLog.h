@@ -17,7 +17,7 @@ public:
     explicit PdvLog(QString folder, Clock clock = [] { return QDateTime::currentDateTime(); });
 
     // An uncreatable folder skips the entry silently; a file that cannot be opened or
-    // written raises r01::Error.
+    // written, or a name holding a path separator, raises r01::Error.
     void save(const QString& msg, const QString& nome) const;
 
     // The host executable's directory.

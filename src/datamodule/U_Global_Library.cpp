@@ -1,6 +1,9 @@
 #include "datamodule/U_Global_Library.h"
 
+#include <cmath>
+
 #include "datamodule/PdvLog.h"
+#include "platform/core/Error.h"
 #include "platform/data/Query.h"
 #include "platform/ui/FormatSettings.h"
 
@@ -45,6 +48,10 @@ void execute(data::Connection& connection, const QString& statement)
 
 void setSessionCompany(data::Connection& connection, double company)
 {
+    // Company codes are whole numbers; NaN, an infinity or a fraction names no company,
+    // and a server may turn it into one it was never asked for.
+    if (!std::isfinite(company) || company != std::trunc(company))
+        throw Error(QStringLiteral("SetEmpresa: the company code %1 is not a whole number").arg(company));
     data::Query query(connection);
     query.setSql({QStringLiteral("BEGIN ORVEK.PKG_ORVEK.SET_EMPRESA(:empresa); END;")});
     query.params().byName(QStringLiteral("empresa")).setAsFloat(company);

@@ -74,6 +74,13 @@ int typedCharacter(const QKeyEvent& event)
     return text.size() == 1 && text.at(0) >= u' ' ? text.at(0).unicode() : 0;
 }
 
+// Focus lost to another window or a popup, and given back by it, is neither exit nor
+// entry; a window's first activation does enter its focused control.
+bool movesWithinTheWindow(const QFocusEvent& event)
+{
+    return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
+}
+
 } // namespace
 
 TNumEdit::TNumEdit(QWidget* parent) : QLineEdit(parent)
@@ -145,7 +152,9 @@ double TNumEdit::TextToValue(const QString& text) const
 
 void TNumEdit::focusInEvent(QFocusEvent* event)
 {
-    if (m_retakingFocus) {
+    const bool givenBack = m_focusParked && !movesWithinTheWindow(*event);
+    m_focusParked = false;
+    if (m_retakingFocus || givenBack) {
         QLineEdit::focusInEvent(event);
         return;
     }
@@ -161,8 +170,8 @@ void TNumEdit::focusInEvent(QFocusEvent* event)
 
 void TNumEdit::focusOutEvent(QFocusEvent* event)
 {
-    // Another application or a popup taking the focus is no exit from the box.
-    const bool leaving = event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+    const bool leaving = movesWithinTheWindow(*event);
+    m_focusParked = !leaving;
     ui::HandlerGuard::run([&] {
         if (leaving && !ValidateRange())
             return;

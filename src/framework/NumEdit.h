@@ -86,6 +86,8 @@ private:
     bool FShowSeparator = true;
     // Set while a failed range check takes the focus back, which is no new entry.
     bool m_retakingFocus = false;
+    // Set while another window or a popup holds the focus that the box will get back.
+    bool m_focusParked = false;
     // Set when a mouse press gave the focus, so that the press selects everything.
     bool m_focusedByMouse = false;
 };

@@ -239,6 +239,7 @@ void TF_PesquisaGlobal7::cdsMainAfterOpen()
 {
     for (int i = 0; i < cdsMain.fieldCount(); ++i)
         DBGrid1->setColumnHidden(i, ehRowid(cdsMain.fieldDefs()[i].name));
+    DBGrid1->mostraCelulaAtual();
 }
 
 void TF_PesquisaGlobal7::showEvent(QShowEvent* event)

@@ -26,7 +26,9 @@ QToolButton* botaoBarra(QWidget* parent, const char* nome, const QString& texto,
     b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     b->setAutoRaise(true);
     b->setFocusPolicy(Qt::NoFocus);
-    b->setFixedSize(65, 26);
+    // 65 wide, or wider when the caption and its glyph need more in this face.
+    b->setMinimumWidth(65);
+    b->setFixedHeight(26);
     QFont fonte = b->font();
     fonte.setBold(true);
     b->setFont(fonte);
@@ -40,7 +42,8 @@ QRadioButton* botaoCaixa(QWidget* parent, const char* nome, const QString& texto
 {
     auto* r = new QRadioButton(texto, parent);
     r->setObjectName(QLatin1String(nome));
-    QFont fonte(QStringLiteral("DejaVu Sans"));
+    // Tahoma 7 pt bold; Liberation Sans keeps the captions inside the window's edge.
+    QFont fonte(QStringLiteral("Liberation Sans"));
     fonte.setPointSize(7);
     fonte.setBold(true);
     r->setFont(fonte);

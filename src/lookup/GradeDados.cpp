@@ -32,6 +32,19 @@ void GradeDados::setModel(QAbstractItemModel* model)
     segueRegistro(m_fonte.currentRow());
 }
 
+void GradeDados::mostraCelulaAtual()
+{
+    const QModelIndex atual = currentIndex();
+    if (!atual.isValid() || !isColumnHidden(atual.column()))
+        return;
+    for (int column = 0; column < model()->columnCount(); ++column) {
+        if (!isColumnHidden(column)) {
+            setCurrentIndex(atual.siblingAtColumn(column));
+            return;
+        }
+    }
+}
+
 void GradeDados::segueRegistro(int row)
 {
     if (!model() || row < 0 || row >= model()->rowCount())

@@ -17,6 +17,8 @@ public:
     GradeDados(data::DataSource& fonte, QWidget* parent);
 
     void setModel(QAbstractItemModel* model) override;
+    // Moves the current cell off a hidden column onto the first shown one of its row.
+    void mostraCelulaAtual();
 
 private:
     void segueRegistro(int row);

@@ -109,6 +109,26 @@ private slots:
         QCOMPARE(sessionCompany(), 1.0);
     }
 
+    void setEmpresaRefusesWhatIsNoCompany_data()
+    {
+        QTest::addColumn<double>("company");
+        QTest::newRow("NaN was cast by the server") << qQNaN();
+        QTest::newRow("infinity") << qInf();
+        QTest::newRow("a fraction") << 2.5;
+    }
+    void setEmpresaRefusesWhatIsNoCompany()
+    {
+        QFETCH(double, company);
+        connect();
+        try {
+            module::setCompany(company);
+            QFAIL("the company was taken");
+        } catch (const Error& e) {
+            QVERIFY2(e.text().contains(QStringLiteral("not a whole number")), qPrintable(e.text()));
+        }
+        QCOMPARE(sessionCompany(), 1.0);
+    }
+
     void refusedSetUpNeverShowsSecrets()
     {
         try {

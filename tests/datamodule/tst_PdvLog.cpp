@@ -1,5 +1,7 @@
 #include "datamodule/PdvLog.h"
+#include "platform/core/Error.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -49,6 +51,25 @@ private slots:
         QCOMPARE(read(dir.filePath("LogPDV/Carga_261215.txt")).count('\n'), 2);
         QCOMPARE(read(dir.filePath("LogPDV/Carga_261216.txt")),
                  QByteArray("16/12/2026 00:00:00 - c\r\n"));
+    }
+
+    void nameStaysInTheLogFolder_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("parent folder wrote beside LogPDV") << QStringLiteral("../Fora_");
+        QTest::newRow("subfolder") << QStringLiteral("sub/Carga_");
+        QTest::newRow("absolute path") << QStringLiteral("/tmp/Carga_");
+        QTest::newRow("Windows separator") << QStringLiteral("..\\Fora_");
+    }
+    void nameStaysInTheLogFolder()
+    {
+        QFETCH(QString, nome);
+        QTemporaryDir dir;
+        QDir(dir.path()).mkdir(QStringLiteral("sub"));
+        m_now = QDateTime(QDate(2025, 3, 5), QTime(14, 7, 9));
+        QVERIFY_THROWS_EXCEPTION(r01::Error, logIn(dir.path()).save(QStringLiteral("x"), nome));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("sub")});
+        QVERIFY(!QFile::exists(QStringLiteral("/tmp/Carga_250305.txt")));
     }
 
     void uncreatableFolderSkipsSilently()

@@ -308,6 +308,27 @@ private slots:
         QCOMPARE(f.edit->selectedText(), QStringLiteral("1234,50"));
     }
 
+    // Switching to another window and back is neither an exit nor a new entry.
+    void anotherWindowTakesNoPartInEditing()
+    {
+        Fixture f;
+        f.edit->setMinValue(0);
+        f.edit->setMaxValue(10);
+        f.editing(QString(), 0, 0);
+        type(QStringLiteral("1234,5"));
+        QWidget elsewhere;
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        f.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        QVERIFY(f.edit->hasFocus());
+        QCOMPARE(f.edit->text(), QStringLiteral("1234,5"));
+        QCOMPARE(f.enters, 1);
+        QCOMPARE(f.exits, 0);
+        QCOMPARE(m_beeps, 0);
+    }
+
     void clickSelectsOnlyWhenItFocuses()
     {
         Fixture f;

@@ -122,6 +122,7 @@ private slots:
                     vistas << c;
             }
             QCOMPARE(vistas, ocultas);
+            QVERIFY(!m_dlg->DBGrid1->isColumnHidden(m_dlg->DBGrid1->currentIndex().column()));
             QStringList itens;
             for (int i = 0; i < m_dlg->ComboBox1->count(); ++i)
                 itens << m_dlg->ComboBox1->itemText(i);

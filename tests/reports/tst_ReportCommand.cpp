@@ -101,5 +101,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_ReportCommand)
+// The module makes its lookup windows at load, so its host needs a GUI application object.
+QTEST_MAIN(tst_ReportCommand)
 #include "tst_ReportCommand.moc"

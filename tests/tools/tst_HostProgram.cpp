@@ -112,6 +112,7 @@ private slots:
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("option");
+        QTest::newRow("the program itself") << "" << "demo-db";
         QTest::newRow("sql") << "sql" << "--explain";
         QTest::newRow("demo-db parsed by hand") << "demo-db" << "--force";
         QTest::newRow("report said unknown option") << "report" << "--archive FILE";
@@ -121,9 +122,11 @@ private slots:
     {
         QFETCH(QString, command);
         QFETCH(QString, option);
-        const Result r = run({command, QStringLiteral("--help")});
+        const Result r = run(command.isEmpty() ? QStringList{QStringLiteral("--help")}
+                                               : QStringList{command, QStringLiteral("--help")});
         QCOMPARE(r.code, 0);
-        QVERIFY2(r.out.startsWith(QStringLiteral("usage: r01 %1 ").arg(command)), qPrintable(r.out));
+        const QString usage = command.isEmpty() ? QStringLiteral("usage: r01 ") : QStringLiteral("usage: r01 %1 ").arg(command);
+        QVERIFY2(r.out.startsWith(usage), qPrintable(r.out));
         QVERIFY2(r.out.contains(option), qPrintable(r.out));
         // Nothing else on standard error, Qt's runtime-directory warning included.
         QCOMPARE(r.err, QString());

@@ -14,13 +14,14 @@ namespace r01::cli {
 
 namespace {
 
-int usage()
+// On standard output when asked for (exit 0), else on standard error (exit 2).
+int usage(bool asked)
 {
-    QTextStream err(stderr);
-    err << "usage: r01 <command> [options]; r01 <command> --help describes one\n";
+    QTextStream out(asked ? stdout : stderr);
+    out << "usage: r01 <command> [options]; r01 <command> --help describes one\n";
     for (const Subcommand& s : subcommands())
-        err << "  " << QString::fromLatin1(s.name).leftJustified(9) << ' ' << s.summary << '\n';
-    return InputRefused;
+        out << "  " << QString::fromLatin1(s.name).leftJustified(9) << ' ' << s.summary << '\n';
+    return asked ? Success : InputRefused;
 }
 
 // The application object lives exactly as long as the subcommand: made before it
@@ -40,6 +41,7 @@ const QList<Subcommand>& subcommands()
         {"sql", runSql, "runs one Oracle-dialect statement and prints its rows as CSV or JSON"},
         {"demo-db", runDemoDb, "writes a stand-in database holding one plant day"},
         {"report", runReport, "prepares the R01 report of one line and day: rows, legends, PDF, archive"},
+        {"lookup", runLookup, "opens a lookup dialog over a statement's rows and prints the chosen value(s)"},
         {"gui", runGui, "plays the ERP: loads libr01 and shows the report form"},
     };
     return all;
@@ -48,15 +50,17 @@ const QList<Subcommand>& subcommands()
 int runHost(QStringList args)
 {
     if (args.isEmpty())
-        return usage();
+        return usage(false);
     const QString name = args.takeFirst();
+    if (name == QLatin1String("--help") || name == QLatin1String("-h"))
+        return usage(true);
     for (const Subcommand& s : subcommands()) {
         if (name == QLatin1String(s.name)) {
             const ApplicationScope application;
             return s.run(args);
         }
     }
-    return usage();
+    return usage(false);
 }
 
 int runCommand(const char* name, const std::function<int()>& body)

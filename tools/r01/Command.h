@@ -11,6 +11,7 @@ namespace r01::cli {
 int runSql(const QStringList& args);
 int runDemoDb(const QStringList& args);
 int runReport(const QStringList& args);
+int runLookup(const QStringList& args);
 int runGui(const QStringList& args);
 
 struct Subcommand {
@@ -23,7 +24,7 @@ struct Subcommand {
 const QList<Subcommand>& subcommands();
 
 // The whole host program: `args` without the program name. No subcommand or an
-// unknown one prints the usage and gives exit code 2.
+// unknown one prints the usage and gives exit code 2; --help prints it and gives 0.
 int runHost(QStringList args);
 
 // Runs one subcommand's body: a failure is reported on standard error as

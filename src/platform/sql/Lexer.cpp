@@ -122,7 +122,8 @@ private:
         } else if (c == u':') {
             advance();
             const int start = m_pos;
-            while (isIdentifierPart(at()))
+            // SQLite takes no '#' in a parameter name.
+            while (isIdentifierPart(at()) && at() != u'#')
                 advance();
             if (m_pos == start)
                 fail(911, token);

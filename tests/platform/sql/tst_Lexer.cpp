@@ -68,6 +68,38 @@ private slots:
         QCOMPARE(tokens[1].length, 1);
     }
 
+    // Reading on past what cannot be read: an unknown character is one Invalid token,
+    // an unterminated string, name or comment is the rest of the text.
+    void tokenizeAllNeverRaises_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QList<Token::Kind>>("kinds");
+        QTest::newRow("unknown character, then more words")
+            << "a @ b" << QStringList{"A", "@", "B"} << QList<Kind>{Kind::Identifier, Kind::Invalid, Kind::Identifier};
+        QTest::newRow("empty quoted name") << "\"\" b" << QStringList{"\"\"", "B"} << QList<Kind>{Kind::Invalid, Kind::Identifier};
+        QTest::newRow("unterminated string takes the rest") << "a 'b c" << QStringList{"A", "'b c"}
+                                                             << QList<Kind>{Kind::Identifier, Kind::Invalid};
+        QTest::newRow("unterminated comment takes the rest") << "a /* b" << QStringList{"A", "/* b"}
+                                                              << QList<Kind>{Kind::Identifier, Kind::Invalid};
+    }
+    void tokenizeAllNeverRaises()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, texts);
+        QFETCH(QList<Token::Kind>, kinds);
+        const QList<Token> tokens = Lexer::tokenizeAll(text);
+        QCOMPARE(tokens.last().kind, Kind::End);
+        QStringList actualTexts;
+        QList<Token::Kind> actualKinds;
+        for (qsizetype i = 0; i + 1 < tokens.size(); ++i) {
+            actualTexts << (tokens[i].kind == Kind::Invalid ? text.mid(tokens[i].offset, tokens[i].length) : tokens[i].text);
+            actualKinds << tokens[i].kind;
+        }
+        QCOMPARE(actualTexts, texts);
+        QCOMPARE(actualKinds, kinds);
+    }
+
     void errors_data()
     {
         QTest::addColumn<QString>("text");
@@ -81,6 +113,7 @@ private slots:
         QTest::newRow("unterminated comment") << "select 1\n from /* x" << 1742 << 2 << 7;
         QTest::newRow("character outside the dialect") << "select a from t where x = @" << 911 << 1 << 27;
         QTest::newRow("colon without a name") << "x = : y" << 911 << 1 << 5;
+        QTest::newRow("hash inside a bind name, which SQLite cannot take") << "x = :a#b" << 911 << 1 << 7;
     }
     void errors()
     {
