@@ -26,7 +26,15 @@ void chama(Call&& call)
     try {
         call();
     } catch (const DatabaseError& e) {
-        throw DatabaseError(e.category(), e.code(), e.message(), e.statement());
+        switch (e.codeKind()) {
+        case DatabaseError::CodeKind::Engine:
+            throw DatabaseError::engine(e.category(), e.code(), e.message(), e.statement());
+        case DatabaseError::CodeKind::Oracle:
+            throw DatabaseError::server(e.category(), e.code(), e.message(), e.statement());
+        case DatabaseError::CodeKind::None:
+            throw DatabaseError::platform(e.category(), e.message(), e.statement());
+        }
+        throw;
     } catch (const Error& e) {
         throw Error(e.text());
     }
