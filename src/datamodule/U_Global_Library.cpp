@@ -1,5 +1,6 @@
 #include "datamodule/U_Global_Library.h"
 
+#include "datamodule/GlobalSql.h"
 #include "datamodule/PdvLog.h"
 #include "platform/data/Query.h"
 #include "platform/ui/FormatSettings.h"
@@ -34,10 +35,10 @@ ImageList blankImageList(const char* name)
     return ImageList{QLatin1String(name), {picture, picture}};
 }
 
-void execute(data::Connection& connection, const QString& statement)
+void execute(data::Connection& connection, const QStringList& statement)
 {
     data::Query query(connection);
-    query.setSql({statement});
+    query.setSql(statement);
     query.execSql();
 }
 
@@ -46,7 +47,7 @@ void execute(data::Connection& connection, const QString& statement)
 void setSessionCompany(data::Connection& connection, double company)
 {
     data::Query query(connection);
-    query.setSql({QStringLiteral("BEGIN ORVEK.PKG_ORVEK.SET_EMPRESA(:empresa); END;")});
+    query.setSql(GlobalSql::setEmpresa());
     query.params().byName(QStringLiteral("empresa")).setAsFloat(company);
     query.execSql();
 }
@@ -101,8 +102,8 @@ void TGlobal_Library::DBXConnectionAfterConnect(data::Connection& Sender)
 {
     if (FPDVOFFLine)
         return;
-    execute(Sender, m_settings.roleStatement());
-    execute(Sender, QStringLiteral("BEGIN ORVEK.SET_NLS_PARAMETERS; END;"));
+    execute(Sender, {m_settings.roleStatement()});
+    execute(Sender, GlobalSql::nlsParameters());
     const std::optional<double> company =
         ui::FormatSettings::instance().parseNumber(Sender.params().value(QStringLiteral("DEFAULT COMPANY")));
     setSessionCompany(Sender, company.value_or(0));

@@ -101,5 +101,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_ReportCommand)
+QTEST_MAIN(tst_ReportCommand)
 #include "tst_ReportCommand.moc"

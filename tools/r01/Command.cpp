@@ -40,6 +40,7 @@ const QList<Subcommand>& subcommands()
         {"sql", runSql, "runs one Oracle-dialect statement and prints its rows as CSV or JSON"},
         {"demo-db", runDemoDb, "writes a stand-in database holding one plant day"},
         {"report", runReport, "prepares the R01 report of one line and day: rows, legends, PDF, archive"},
+        {"statements", runStatements, "prints every statement the module sends to Oracle, with its bind names"},
     };
     return all;
 }

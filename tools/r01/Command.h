@@ -11,6 +11,7 @@ namespace r01::cli {
 int runSql(const QStringList& args);
 int runDemoDb(const QStringList& args);
 int runReport(const QStringList& args);
+int runStatements(const QStringList& args);
 
 struct Subcommand {
     const char* name;
