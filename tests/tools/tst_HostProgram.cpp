@@ -104,7 +104,7 @@ private slots:
         const Result r = run(args);
         QCOMPARE(r.status, QProcess::NormalExit);
         QCOMPARE(r.code, 2);
-        for (const char* command : {"sql", "demo-db", "report"})
+        for (const char* command : {"sql", "demo-db", "report", "gui"})
             QVERIFY2(r.err.contains(QStringLiteral("  %1 ").arg(QLatin1String(command))), qPrintable(r.err));
     }
 
@@ -116,6 +116,7 @@ private slots:
         QTest::newRow("sql") << "sql" << "--explain";
         QTest::newRow("demo-db parsed by hand") << "demo-db" << "--force";
         QTest::newRow("report said unknown option") << "report" << "--archive FILE";
+        QTest::newRow("gui") << "gui" << "--modeless";
     }
     void everyCommandAnswersHelp()
     {
@@ -129,6 +130,39 @@ private slots:
         QVERIFY2(r.out.contains(option), qPrintable(r.out));
         // Nothing else on standard error, Qt's runtime-directory warning included.
         QCOMPARE(r.err, QString());
+    }
+
+    // The module's refusal reaches the host after the library was released and closed:
+    // the message is whole, without the password, and the program ends normally.
+    void guiReportsTheModulesRefusal_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("wrong password") << "not-the-password" << 1 << "ORA-01017";
+        QTest::newRow("connection file missing") << QString() << 2 << "connection file";
+    }
+    void guiReportsTheModulesRefusal()
+    {
+        QFETCH(QString, password);
+        QFETCH(int, code);
+        QFETCH(QString, message);
+        const QString connection = file(QStringLiteral("wrong.txt"));
+        if (!password.isEmpty()) {
+            QStringList lines = QString::fromUtf8(contents(m_connection)).split(u'\n');
+            for (QString& line : lines)
+                if (line.startsWith(QLatin1String("PASSWORD=")))
+                    line = QStringLiteral("PASSWORD=") + password;
+            QFile out(connection);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(lines.join(u'\n').toUtf8());
+        }
+        const Result r = run({QStringLiteral("gui"), QStringLiteral("--connection"), connection});
+        QCOMPARE(r.status, QProcess::NormalExit);
+        QCOMPARE(r.code, code);
+        QVERIFY2(r.err.startsWith(QStringLiteral("r01 gui: ")) && r.err.contains(message), qPrintable(r.err));
+        if (!password.isEmpty())
+            QVERIFY(!r.err.contains(password));
     }
 
     void outputFailuresExitWith3_data()

@@ -26,7 +26,7 @@ void chama(Call&& call)
     try {
         call();
     } catch (const DatabaseError& e) {
-        throw DatabaseError(e.category(), e.code(), e.message(), e.statement());
+        throw DatabaseError(e);
     } catch (const Error& e) {
         throw Error(e.text());
     }
