@@ -1,5 +1,6 @@
 #include "datamodule/RotinasGlobais.h"
 
+#include "datamodule/GlobalSql.h"
 #include "datamodule/U_Global_Library.h"
 #include "platform/core/Error.h"
 #include "platform/data/Query.h"
@@ -27,8 +28,7 @@ std::optional<QImage> LogotipoEmpresa()
 {
     try {
         data::Query query(Global_Library->DBXConnection);
-        query.setSql({QStringLiteral("SELECT LOGOTIPO FROM ORVEK_FIS.EMPRESA"),
-                      QStringLiteral(" WHERE CODIGO_EMPRESA = ORVEK.PKG_ORVEK.GET_EMPRESA")});
+        query.setSql(GlobalSql::logotipoEmpresa());
         query.open();
         if (query.isEmpty())
             return std::nullopt;
@@ -45,7 +45,7 @@ std::optional<QImage> LogotipoEmpresa()
 double DataHoraServidor()
 {
     data::Query query(Global_Library->DBXConnection);
-    query.setSql({QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL")});
+    query.setSql(GlobalSql::dataHoraServidor());
     query.open();
     const double now = query.fieldByName(QStringLiteral("Data")).asDateTime();
     query.close();
@@ -55,7 +55,7 @@ double DataHoraServidor()
 void LimpaClausulaIn(int Chave)
 {
     data::Query query(Global_Library->DBXConnection);
-    query.setSql({QStringLiteral("DELETE ORVEK.CLAUSULA_IN WHERE CHAVE = :Chave")});
+    query.setSql(GlobalSql::limpaClausulaIn());
     query.params().byName(QStringLiteral("Chave")).setAsInteger(Chave);
     query.execSql();
 }

@@ -1,11 +1,12 @@
 #include "datamodule/U_Global_Library.h"
 
-#include <cmath>
-
+#include "datamodule/GlobalSql.h"
 #include "datamodule/PdvLog.h"
 #include "platform/core/Error.h"
 #include "platform/data/Query.h"
 #include "platform/ui/FormatSettings.h"
+
+#include <cmath>
 
 namespace r01 {
 
@@ -37,10 +38,10 @@ ImageList blankImageList(const char* name)
     return ImageList{QLatin1String(name), {picture, picture}};
 }
 
-void execute(data::Connection& connection, const QString& statement)
+void execute(data::Connection& connection, const QStringList& statement)
 {
     data::Query query(connection);
-    query.setSql({statement});
+    query.setSql(statement);
     query.execSql();
 }
 
@@ -53,7 +54,7 @@ void setSessionCompany(data::Connection& connection, double company)
     if (!std::isfinite(company) || company != std::trunc(company))
         throw Error(QStringLiteral("SetEmpresa: the company code %1 is not a whole number").arg(company));
     data::Query query(connection);
-    query.setSql({QStringLiteral("BEGIN ORVEK.PKG_ORVEK.SET_EMPRESA(:empresa); END;")});
+    query.setSql(GlobalSql::setEmpresa());
     query.params().byName(QStringLiteral("empresa")).setAsFloat(company);
     query.execSql();
 }
@@ -108,8 +109,8 @@ void TGlobal_Library::DBXConnectionAfterConnect(data::Connection& Sender)
 {
     if (FPDVOFFLine)
         return;
-    execute(Sender, m_settings.roleStatement());
-    execute(Sender, QStringLiteral("BEGIN ORVEK.SET_NLS_PARAMETERS; END;"));
+    execute(Sender, {m_settings.roleStatement()});
+    execute(Sender, GlobalSql::nlsParameters());
     const std::optional<double> company =
         ui::FormatSettings::instance().parseNumber(Sender.params().value(QStringLiteral("DEFAULT COMPANY")));
     setSessionCompany(Sender, company.value_or(0));

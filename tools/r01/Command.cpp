@@ -43,6 +43,7 @@ const QList<Subcommand>& subcommands()
         {"report", runReport, "prepares the R01 report of one line and day: rows, legends, PDF, archive"},
         {"lookup", runLookup, "opens a lookup dialog over a statement's rows and prints the chosen value(s)"},
         {"gui", runGui, "plays the ERP: loads libr01 and shows the report form"},
+        {"statements", runStatements, "prints every statement the module sends to Oracle, with its bind names"},
     };
     return all;
 }

@@ -13,6 +13,7 @@ int runDemoDb(const QStringList& args);
 int runReport(const QStringList& args);
 int runLookup(const QStringList& args);
 int runGui(const QStringList& args);
+int runStatements(const QStringList& args);
 
 struct Subcommand {
     const char* name;

@@ -26,15 +26,7 @@ void chama(Call&& call)
     try {
         call();
     } catch (const DatabaseError& e) {
-        switch (e.codeKind()) {
-        case DatabaseError::CodeKind::Engine:
-            throw DatabaseError::engine(e.category(), e.code(), e.message(), e.statement());
-        case DatabaseError::CodeKind::Oracle:
-            throw DatabaseError::server(e.category(), e.code(), e.message(), e.statement());
-        case DatabaseError::CodeKind::None:
-            throw DatabaseError::platform(e.category(), e.message(), e.statement());
-        }
-        throw;
+        throw DatabaseError(e);
     } catch (const Error& e) {
         throw Error(e.text());
     }
