@@ -13,6 +13,8 @@
 #include "reports/TRelatorioMonitoramento.h"
 #include "reports/TRelatorioMonitoramentoDados.h"
 
+#include "ResidentMemory.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -37,15 +39,6 @@ constexpr double kFrameMs = 16;
 constexpr double kFirstPageMs = 100;
 constexpr int kCycles = 50;
 constexpr int kWarmCycle = 5;
-
-double residentMegabytes()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
-}
 
 // Delivers the pending repaints, as the event loop would before the next frame.
 void repaintNow()

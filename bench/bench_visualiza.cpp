@@ -13,6 +13,8 @@
 #include "reports/DateEdit.h"
 #include "reports/U_RMonitoramentoDiarioRastreabilidadeV6.h"
 
+#include "ResidentMemory.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -36,15 +38,6 @@ constexpr double kMemoryBudget = 1.05;
 constexpr int kRuns = 50;
 constexpr int kWarmRun = 5;
 constexpr int kTimedRuns = 5;
-
-double residentMegabytes()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
-}
 
 // One click of "&Visualiza": milliseconds until the preview's first page is painted; the
 // preview is then closed and released.
