@@ -78,7 +78,15 @@ TCF_Global_Form7::TCF_Global_Form7(QWidget* parent) : QDialog(parent)
     form->addStretch();
 
     // Each control that takes the focus is previewed by the form first.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { previewKeysOf(now); });
+    m_focusWatch =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { previewKeysOf(now); });
+}
+
+// The base destructor hides the window, which moves the focus: by then this is no
+// longer a form, so it must not hear of it.
+TCF_Global_Form7::~TCF_Global_Form7()
+{
+    disconnect(m_focusWatch);
 }
 
 void TCF_Global_Form7::setClientSize(int width, int height)

@@ -22,6 +22,7 @@ class TCF_Global_Form7 : public QDialog {
     Q_OBJECT
 public:
     explicit TCF_Global_Form7(QWidget* parent = nullptr);
+    ~TCF_Global_Form7() override;
 
     QFrame* Panel_ToolBar;
     QFrame* Bevel_Panel;
@@ -50,6 +51,8 @@ protected:
 
 private:
     void previewKeysOf(QWidget* focused);
+
+    QMetaObject::Connection m_focusWatch;
 };
 
 } // namespace r01::framework
