@@ -13,6 +13,8 @@
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
 
+#include "ThreadCpuTime.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -22,7 +24,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <ctime>
 #include <malloc.h>
 #include <vector>
 
@@ -48,21 +49,14 @@ struct Sample {
     double cpuMs = 0;
 };
 
-qint64 cpuNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
-
 template <typename Work>
 Sample timed(Work&& work)
 {
     QElapsedTimer wall;
     wall.start();
-    const qint64 cpu = cpuNs();
+    const qint64 cpu = threadCpuNs();
     work();
-    return {double(wall.nsecsElapsed()) / 1e6, double(cpuNs() - cpu) / 1e6};
+    return {double(wall.nsecsElapsed()) / 1e6, double(threadCpuNs() - cpu) / 1e6};
 }
 
 double median(std::vector<double> values)

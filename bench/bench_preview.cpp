@@ -14,6 +14,7 @@
 #include "reports/TRelatorioMonitoramentoDados.h"
 
 #include "ResidentMemory.h"
+#include "ThreadCpuTime.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,8 +26,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <ctime>
-#include <unistd.h>
 #include <vector>
 
 using namespace r01;
@@ -54,19 +53,12 @@ public:
     void restart()
     {
         m_wall.start();
-        m_cpu = cpuNs();
+        m_cpu = threadCpuNs();
     }
     double wallMs() const { return double(m_wall.nsecsElapsed()) / 1e6; }
-    double cpuMs() const { return double(cpuNs() - m_cpu) / 1e6; }
+    double cpuMs() const { return double(threadCpuNs() - m_cpu) / 1e6; }
 
 private:
-    static qint64 cpuNs()
-    {
-        timespec now{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-        return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-    }
-
     QElapsedTimer m_wall;
     qint64 m_cpu = 0;
 };

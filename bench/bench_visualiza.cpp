@@ -25,7 +25,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <unistd.h>
 #include <vector>
 
 using namespace r01;
