@@ -14,6 +14,8 @@
 #include <stdbool.h>
 #include <stddef.h>
 
+#include <r01/r01_version.h> /* R01_VERSION_* and r01_version(), the loaded module's version */
+
 #ifdef __cplusplus
 extern "C" {
 #endif

@@ -103,7 +103,7 @@ private slots:
             form->close();
         });
         const int codigo = r01::cli::runGui(
-            {"--connection", QDir(access.serverName).filePath("connection.txt"), "--modeless"});
+            {"--connection", QDir(access.serverName).filePath("connection.txt"), "--modeless", "--module", R01_MODULE_PATH});
         QCOMPARE(codigo, 0);
 
         QVERIFY(!formulario.isNull());

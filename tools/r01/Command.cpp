@@ -21,6 +21,7 @@ int usage(bool asked)
     out << "usage: r01 <command> [options]; r01 <command> --help describes one\n";
     for (const Subcommand& s : subcommands())
         out << "  " << QString::fromLatin1(s.name).leftJustified(9) << ' ' << s.summary << '\n';
+    out << "r01 --version [--module PATH] prints the program's version and the loaded module's\n";
     return asked ? Success : InputRefused;
 }
 
@@ -55,6 +56,10 @@ int runHost(QStringList args)
     const QString name = args.takeFirst();
     if (name == QLatin1String("--help") || name == QLatin1String("-h"))
         return usage(true);
+    if (name == QLatin1String("--version")) {
+        const ApplicationScope application;
+        return runVersion(args);
+    }
     for (const Subcommand& s : subcommands()) {
         if (name == QLatin1String(s.name)) {
             const ApplicationScope application;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCommandLineOption>
 #include <QList>
 #include <QStringList>
 #include <functional>
@@ -14,6 +15,11 @@ int runReport(const QStringList& args);
 int runLookup(const QStringList& args);
 int runGui(const QStringList& args);
 int runStatements(const QStringList& args);
+// `r01 --version`: the program's version and the version of the module it loads.
+int runVersion(const QStringList& args);
+
+// --module PATH: the libr01 to load instead of the installed one (LoadedModule.h).
+const QCommandLineOption& moduleOption();
 
 struct Subcommand {
     const char* name;
@@ -25,7 +31,8 @@ struct Subcommand {
 const QList<Subcommand>& subcommands();
 
 // The whole host program: `args` without the program name. No subcommand or an
-// unknown one prints the usage and gives exit code 2; --help prints it and gives 0.
+// unknown one prints the usage and gives exit code 2; --help prints it and gives 0;
+// --version runs runVersion.
 int runHost(QStringList args);
 
 // Runs one subcommand's body: a failure is reported on standard error as

@@ -23,13 +23,14 @@ int runGui(const QStringList& args)
         const QCommandLineOption modeless(QStringLiteral("modeless"), QStringLiteral("show the form modeless"));
         line.addOption(connection);
         line.addOption(modeless);
+        line.addOption(moduleOption());
         if (!line.parse(args))
             return 0;
         const QString path = line.isSet(connection) ? line.value(connection) : defaultConnectionFile();
         constexpr qint64 kLargestConnectionText = 64 * 1024;
         const QByteArray text = readInputFile(path, QStringLiteral("connection file"), kLargestConnectionText);
 
-        LoadedModule module(LoadedModule::defaultPath());
+        LoadedModule module(line.value(moduleOption()));
         module.DBSyncXE(text);
         module.Ex_F_RMonitoramentoDiarioRastreabilidadeV6(!line.isSet(modeless));
         if (line.isSet(modeless))

@@ -2,7 +2,10 @@
 
 #include "platform/core/Error.h"
 
+#include <QFileInfo>
+
 #include <dlfcn.h>
+#include <link.h>
 
 namespace r01::cli {
 
@@ -32,22 +35,33 @@ void chama(Call&& call)
     }
 }
 
-} // namespace
-
-QString LoadedModule::defaultPath()
+// The installed module beside this program when there is one; else its SONAME, which
+// the loader looks up on its own search path (LD_LIBRARY_PATH, ld.so.cache, /usr/lib).
+QString installedModule()
 {
-    return QStringLiteral(R01_MODULE_PATH);
+    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    const QFileInfo beside(QFileInfo(program).dir(), QStringLiteral(R01_MODULE_BESIDE_PROGRAM));
+    return beside.exists() ? beside.absoluteFilePath() : QStringLiteral(R01_MODULE_SONAME);
 }
+
+} // namespace
 
 LoadedModule::LoadedModule(const QString& path)
 {
-    m_handle = dlopen(path.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
+    // A named module is a file, even a bare name, which dlopen would look up on the loader's path.
+    const QString module = path.isEmpty() ? installedModule() : QFileInfo(path).absoluteFilePath();
+    m_handle = dlopen(module.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
     if (!m_handle)
-        throw Error(QStringLiteral("cannot load the module: %1").arg(QString::fromLocal8Bit(dlerror())));
+        throw Error(QStringLiteral("cannot load the module: %1%2")
+                        .arg(QString::fromLocal8Bit(dlerror()),
+                             path.isEmpty() ? QStringLiteral(" (none installed beside the program nor on the "
+                                                             "loader's path; --module names one)")
+                                            : QString()));
     try {
         m_dbSync = exported<decltype(m_dbSync)>(m_handle, "DBSyncXE");
         m_showReport = exported<decltype(m_showReport)>(m_handle, "Ex_F_RMonitoramentoDiarioRastreabilidadeV6");
         m_libExit = exported<decltype(m_libExit)>(m_handle, "LibExit");
+        m_version = reinterpret_cast<decltype(m_version)>(dlsym(m_handle, "r01_version"));
     } catch (...) {
         dlclose(m_handle);
         throw;
@@ -80,6 +94,19 @@ void LoadedModule::LibExit()
 {
     m_released = true;
     chama([&] { m_libExit(); });
+}
+
+QString LoadedModule::version() const
+{
+    return m_version ? QString::fromUtf8(m_version()) : QStringLiteral("unknown");
+}
+
+QString LoadedModule::file() const
+{
+    link_map* map = nullptr;
+    if (dlinfo(m_handle, RTLD_DI_LINKMAP, &map) != 0 || !map)
+        return {};
+    return QFileInfo(QString::fromLocal8Bit(map->l_name)).absoluteFilePath();
 }
 
 } // namespace r01::cli

@@ -11,11 +11,11 @@ namespace r01::cli {
 // made by this program, so they outlive the library).
 class LoadedModule {
 public:
-    // The library built beside this program.
-    static QString defaultPath();
-
-    // A library that cannot be opened or lacks an export raises r01::Error.
-    explicit LoadedModule(const QString& path);
+    // The module named by `path` (--module, a host author's own build) when it is not
+    // empty; else the one installed beside this program, R01_MODULE_BESIDE_PROGRAM from
+    // the program's directory; else the one the loader finds by its SONAME. A library
+    // that cannot be opened or lacks an export raises r01::Error.
+    explicit LoadedModule(const QString& path = {});
     ~LoadedModule();
     LoadedModule(const LoadedModule&) = delete;
     LoadedModule& operator=(const LoadedModule&) = delete;
@@ -24,11 +24,17 @@ public:
     void Ex_F_RMonitoramentoDiarioRastreabilidadeV6(bool modal) const;
     void LibExit();
 
+    // The loaded module's own version (r01_version), "unknown" from a module older than
+    // that export; and the file the loader really opened.
+    QString version() const;
+    QString file() const;
+
 private:
     void* m_handle = nullptr;
     void (*m_dbSync)(void*, void*, const char*) = nullptr;
     void (*m_showReport)(void*, bool) = nullptr;
     void (*m_libExit)() = nullptr;
+    const char* (*m_version)() = nullptr;
     bool m_released = false;
 };
 
