@@ -2,6 +2,7 @@
 
 #include "platform/core/Error.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <dlfcn.h>
