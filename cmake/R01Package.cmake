@@ -14,16 +14,16 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${R01_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "daily livestock pen report module for a meat-packing ERP
- R01 shows the daily list of a production line's slaughter lots (pens,
- arrival, cattle raiser, farm, head counts by destination class, transit
- permits and pre-slaughter non-conformities) with subtotals, totals and
- legends on A4 landscape pages, in Brazilian Portuguese.
- .
- The package holds the module libr01 that the ERP loads, its C header,
- a CMake package and a pkg-config file for host authors, and the r01
- program, which plays the ERP, writes a stand-in demo database and prints
- the report as PDF.")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "daily livestock pen report module for a meat-packing ERP")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "R01 shows the daily list of a production line's slaughter lots (pens,
+arrival, cattle raiser, farm, head counts by destination class, transit
+permits and pre-slaughter non-conformities) with subtotals, totals and
+legends on A4 landscape pages, in Brazilian Portuguese.
+
+The package holds the module libr01 that the ERP loads, its C header, a
+CMake package and a pkg-config file for host authors, and the r01 program,
+which plays the ERP, writes a stand-in demo database and prints the report
+as PDF.")
 # Linked libraries come from dpkg-shlibdeps; what is loaded at run time without being
 # linked is named: Qt's SQLite driver and platform plugins, Qt's own translations (the
 # screens speak Brazilian Portuguese) and the fonts the report measures and embeds.
