@@ -2,7 +2,7 @@
 // has a section of the page, and that section names exactly the options of the command's
 // --help; the program-wide options are in the page's OPTIONS. A command or option added
 // to the program but not to the page fails here, and so does one the page keeps after the
-// program dropped it.
+// program dropped it, or a title naming another version than the program's.
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -102,6 +102,13 @@ private slots:
         const QSet<QString> missing = (usage | version) - longOptions(pageSection(page, QStringLiteral(".SH"),
                                                                                    QStringLiteral("OPTIONS")));
         QVERIFY2(missing.isEmpty(), qPrintable(sorted(missing).join(u' ')));
+    }
+
+    void titleNamesTheProgramsVersion()
+    {
+        const QString version = run({QStringLiteral("--version")}).section(u'\n', 0, 0);
+        QVERIFY2(version.startsWith(QLatin1String("r01 ")), qPrintable(version));
+        QVERIFY2(pageText().section(u'\n', 0, 0).contains(u'"' + version + u'"'), qPrintable(version));
     }
 
     void eachCommandHasItsOptions_data()

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QCommandLineOption>
 #include <QList>
 #include <QStringList>
 #include <functional>
@@ -17,9 +16,6 @@ int runGui(const QStringList& args);
 int runStatements(const QStringList& args);
 // `r01 --version`: the program's version and the version of the module it loads.
 int runVersion(const QStringList& args);
-
-// --module PATH: the libr01 to load instead of the installed one (LoadedModule.h).
-const QCommandLineOption& moduleOption();
 
 struct Subcommand {
     const char* name;

@@ -23,14 +23,14 @@ int runGui(const QStringList& args)
         const QCommandLineOption modeless(QStringLiteral("modeless"), QStringLiteral("show the form modeless"));
         line.addOption(connection);
         line.addOption(modeless);
-        line.addOption(moduleOption());
+        line.addOption(LoadedModule::pathOption());
         if (!line.parse(args))
             return 0;
         const QString path = line.isSet(connection) ? line.value(connection) : defaultConnectionFile();
         constexpr qint64 kLargestConnectionText = 64 * 1024;
         const QByteArray text = readInputFile(path, QStringLiteral("connection file"), kLargestConnectionText);
 
-        LoadedModule module(line.value(moduleOption()));
+        LoadedModule module(line.value(LoadedModule::pathOption()));
         module.DBSyncXE(text);
         module.Ex_F_RMonitoramentoDiarioRastreabilidadeV6(!line.isSet(modeless));
         if (line.isSet(modeless))

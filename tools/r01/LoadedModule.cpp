@@ -47,6 +47,16 @@ QString installedModule()
 
 } // namespace
 
+const QCommandLineOption& LoadedModule::pathOption()
+{
+    static const QCommandLineOption option(QStringLiteral("module"),
+                                           QStringLiteral("the libr01 to load, a host author's own build (default "
+                                                          "the one installed beside the program, else the "
+                                                          "loader's " R01_MODULE_SONAME ")"),
+                                           QStringLiteral("PATH"));
+    return option;
+}
+
 LoadedModule::LoadedModule(const QString& path)
 {
     // A named module is a file, even a bare name, which dlopen would look up on the loader's path.
@@ -55,9 +65,10 @@ LoadedModule::LoadedModule(const QString& path)
     if (!m_handle)
         throw Error(QStringLiteral("cannot load the module: %1%2")
                         .arg(QString::fromLocal8Bit(dlerror()),
-                             path.isEmpty() ? QStringLiteral(" (none installed beside the program nor on the "
-                                                             "loader's path; --module names one)")
-                                            : QString()));
+                             module == QLatin1String(R01_MODULE_SONAME)
+                                 ? QStringLiteral(" (none beside the program nor on the loader's path; "
+                                                  "--module names one)")
+                                 : QString()));
     try {
         m_dbSync = exported<decltype(m_dbSync)>(m_handle, "DBSyncXE");
         m_showReport = exported<decltype(m_showReport)>(m_handle, "Ex_F_RMonitoramentoDiarioRastreabilidadeV6");

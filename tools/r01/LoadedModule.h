@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCommandLineOption>
 #include <QString>
 
 namespace r01::cli {
@@ -16,6 +17,8 @@ public:
     // the program's directory; else the one the loader finds by its SONAME. A library
     // that cannot be opened or lacks an export raises r01::Error.
     explicit LoadedModule(const QString& path = {});
+    // --module PATH, the option of the commands that load the module.
+    static const QCommandLineOption& pathOption();
     ~LoadedModule();
     LoadedModule(const LoadedModule&) = delete;
     LoadedModule& operator=(const LoadedModule&) = delete;
