@@ -9,7 +9,7 @@
 
 void DBSyncXE(void* /*ignored*/, void* /*ignored*/, const char* connectionText)
 {
-    r01::module::dbSync(QByteArray(connectionText ? connectionText : ""));
+    r01::module::dbSync(r01::module::connectionText(connectionText));
 }
 
 void SetEmpresa(double company)

@@ -1,6 +1,7 @@
 // The exports' twins for hosts that cannot catch C++ exceptions: the same calls, with
 // every failure turned into a code and the error's own message in the caller's buffer.
 
+#include "module/MisuseError.h"
 #include "platform/core/Error.h"
 
 #pragma GCC visibility push(default)
@@ -37,6 +38,9 @@ int semExcecao(char* message, size_t size, Call&& call) noexcept
             call();
             copiaMensagem({}, message, size);
             return R01_OK;
+        } catch (const r01::module::MisuseError& e) {
+            copiaMensagem(e.what(), message, size);
+            return R01_ERROR_MISUSE;
         } catch (const r01::DatabaseError& e) {
             copiaMensagem(e.what(), message, size);
             return R01_ERROR_DATABASE;

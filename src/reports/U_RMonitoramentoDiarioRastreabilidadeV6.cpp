@@ -5,6 +5,7 @@
 #include "platform/report/PrinterDevice.h"
 #include "platform/ui/FormFactory.h"
 #include "platform/ui/HandlerGuard.h"
+#include "platform/ui/HeadlessErrors.h"
 #include "platform/ui/SpeedButton.h"
 #include "reports/DBLookupComboBox.h"
 #include "reports/DateEdit.h"
@@ -157,15 +158,25 @@ void Ex_F_RMonitoramentoDiarioRastreabilidadeV6(bool modal)
     F_RMonitoramentoDiarioRastreabilidadeV6 = form.get();
     const double servidor = RelogioServidor::agora();
     const double local = LocalClock::now();
-    if (!modal) {
-        formularios().append(form.get());
-        form.release()->show();
+    if (modal && !RelogioServidor::confere(servidor, local)) {
+        QMessageBox::warning(nullptr, QStringLiteral("Aviso"), QString::fromUtf8(kAvisoRelogio), QMessageBox::Ok);
         return;
     }
-    if (RelogioServidor::confere(servidor, local))
+    // Shown before the modal loop starts, so that where nothing is on screen an error of
+    // the form's first query reaches the caller (and destroys the form) instead of an
+    // error box nobody could close.
+    form->setAttribute(Qt::WA_ShowModal, modal);
+    {
+        ui::HeadlessErrors primeiraConsulta;
+        form->show();
+        primeiraConsulta.rethrow();
+    }
+    if (modal) {
         form->exec();
-    else
-        QMessageBox::warning(nullptr, QStringLiteral("Aviso"), QString::fromUtf8(kAvisoRelogio), QMessageBox::Ok);
+        return;
+    }
+    formularios().append(form.get());
+    form.release();
 }
 
 void LiberaFormularios()

@@ -1,13 +1,21 @@
 /* A host written in C: loads libr01 with dlopen and uses only the exception-free
- * exports, as a host that cannot catch C++ exceptions must. Arguments: the library and
- * a stand-in database's connection file. */
+ * exports, as a host that cannot catch C++ exceptions must. Arguments: the library, a
+ * stand-in database's connection file and, optionally, one row of the table below.
+ *
+ * Without a row the program runs every row in a fresh process of its own (a row may set
+ * the environment before the library is loaded, and one row's crash cannot hide behind
+ * another's), and passes when each ends with exit code 0: every call answered with a
+ * code and a message, none with a signal. */
 
 #include "r01/r01.h"
 
 #include <dlfcn.h>
+#include <pthread.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 static int g_failed = 0;
 
@@ -47,63 +55,279 @@ static char* withPassword(const char* text, const char* replacement, char* passw
     return changed;
 }
 
-int main(int argc, char* argv[])
+/* The library as the host holds it. */
+struct Host {
+    const char* path;
+    const char* text;
+    void* module;
+    int (*dbsync)(const char*, char*, size_t);
+    int (*setEmpresa)(double, char*, size_t);
+    int (*showReport)(int, char*, size_t);
+    int (*libExit)(char*, size_t);
+    char message[512];
+};
+
+static int openModule(struct Host* host)
 {
-    if (argc != 3) {
-        fprintf(stderr, "usage: %s LIBRARY CONNECTION_FILE\n", argv[0]);
-        return 2;
+    host->module = dlopen(host->path, RTLD_NOW | RTLD_LOCAL);
+    check(host->module != NULL, "module loads");
+    if (!host->module) {
+        printf("%s\n", dlerror());
+        return 0;
     }
-    char* text = readFile(argv[2]);
-    check(text != NULL, "connection file read");
-    if (!text)
-        return 1;
+    host->dbsync = (int (*)(const char*, char*, size_t))dlsym(host->module, "r01_dbsync");
+    host->setEmpresa = (int (*)(double, char*, size_t))dlsym(host->module, "r01_set_empresa");
+    host->showReport = (int (*)(int, char*, size_t))dlsym(host->module, "r01_show_report");
+    host->libExit = (int (*)(char*, size_t))dlsym(host->module, "r01_exit");
+    int found = host->dbsync && host->setEmpresa && host->showReport && host->libExit;
+    check(found, "exception-free exports found");
+    return found;
+}
+
+/* A call's code and message, printed as the row's trace. */
+static int answered(struct Host* host, const char* call, int code)
+{
+    printf("  %s -> %d \"%s\"\n", call, code, host->message);
+    return code;
+}
+
+static int dbsync(struct Host* host, const char* text)
+{
+    return answered(host, "r01_dbsync", host->dbsync(text, host->message, sizeof host->message));
+}
+
+static int setEmpresa(struct Host* host, double company)
+{
+    return answered(host, "r01_set_empresa", host->setEmpresa(company, host->message, sizeof host->message));
+}
+
+static int showReport(struct Host* host, int modal)
+{
+    return answered(host, "r01_show_report", host->showReport(modal, host->message, sizeof host->message));
+}
+
+static int libExit(struct Host* host)
+{
+    return answered(host, "r01_exit", host->libExit(host->message, sizeof host->message));
+}
+
+/* The calls in the documented order, with the refusals a host meets on the way. */
+static void documentedOrder(struct Host* host)
+{
     char password[256] = "";
-    char* wrong = withPassword(text, "not-the-password", password, sizeof password);
+    char* wrong = withPassword(host->text, "not-the-password", password, sizeof password);
     check(password[0] != '\0', "connection file names a password");
 
-    void* module = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
-    check(module != NULL, "module loads");
-    if (!module) {
-        printf("%s\n", dlerror());
-        return 1;
-    }
-    int (*dbsync)(const char*, char*, size_t) = (int (*)(const char*, char*, size_t))dlsym(module, "r01_dbsync");
-    int (*setEmpresa)(double, char*, size_t) = (int (*)(double, char*, size_t))dlsym(module, "r01_set_empresa");
-    int (*showReport)(int, char*, size_t) = (int (*)(int, char*, size_t))dlsym(module, "r01_show_report");
-    int (*libExit)(char*, size_t) = (int (*)(char*, size_t))dlsym(module, "r01_exit");
-    check(dbsync && setEmpresa && showReport && libExit, "exception-free exports found");
-    if (!dbsync || !setEmpresa || !showReport || !libExit)
-        return 1;
-
-    char message[512];
-    memset(message, 'x', sizeof message);
-    int code = dbsync(wrong, message, sizeof message);
+    char* message = host->message;
+    memset(message, 'x', sizeof host->message);
+    int code = host->dbsync(wrong, message, sizeof host->message);
     check(code == R01_ERROR_DATABASE, "wrong password returns the database error code");
-    check(message[0] != '\0' && memchr(message, '\0', sizeof message) != NULL, "its message arrives terminated");
+    check(message[0] != '\0' && memchr(message, '\0', sizeof host->message) != NULL, "its message arrives terminated");
     check(strstr(message, "not-the-password") == NULL && strstr(message, password) == NULL,
           "the message holds no password");
     printf("message: %s\n", message);
 
     char small[9];
     memset(small, 'x', sizeof small);
-    code = dbsync(wrong, small, 8);
+    code = host->dbsync(wrong, small, 8);
     check(code == R01_ERROR_DATABASE && strlen(small) <= 7 && small[8] == 'x',
           "a short buffer gets the message cut to fit, terminated, nothing written past it");
-    check(dbsync(wrong, NULL, 0) == R01_ERROR_DATABASE, "no buffer still gets the code");
-    check(showReport(0, message, sizeof message) == R01_ERROR_DATABASE && message[0] != '\0',
+    check(host->dbsync(wrong, NULL, 0) == R01_ERROR_DATABASE, "no buffer still gets the code");
+    check(showReport(host, 0) == R01_ERROR_DATABASE && message[0] != '\0',
           "the report refused without a connection, with a message");
 
-    code = dbsync(text, message, sizeof message);
-    check(code == R01_OK && message[0] == '\0', "the right password connects after refusals");
-    check(setEmpresa(77, message, sizeof message) == R01_ERROR_DATABASE && message[0] != '\0',
+    check(dbsync(host, host->text) == R01_OK && message[0] == '\0', "the right password connects after refusals");
+    check(setEmpresa(host, 77) == R01_ERROR_DATABASE && message[0] != '\0',
           "a company the user may not see is refused with a message");
-    check(setEmpresa(1, message, sizeof message) == R01_OK, "the session is still usable");
-    check(showReport(0, message, sizeof message) == R01_OK, "a modeless report form opens");
-    check(libExit(message, sizeof message) == R01_OK, "release, the open form with it");
-    check(dlclose(module) == 0, "module unloads");
+    check(setEmpresa(host, 1) == R01_OK, "the session is still usable");
 
+    check(dbsync(host, wrong) == R01_ERROR_DATABASE && strstr(message, password) == NULL,
+          "a second DBSyncXE with a wrong password fails instead of keeping the first session");
+    check(setEmpresa(host, 1) == R01_ERROR_DATABASE, "no stale session answers after the failed login");
+    check(dbsync(host, host->text) == R01_OK, "the right password connects again");
+
+    check(showReport(host, 0) == R01_OK, "a modeless report form opens");
+    check(libExit(host) == R01_OK, "release, the open form with it");
+    check(dlclose(host->module) == 0, "module unloads");
     free(wrong);
+}
+
+static void dbsyncAfterExit(struct Host* host)
+{
+    check(dbsync(host, host->text) == R01_OK && libExit(host) == R01_OK, "first life");
+    check(dbsync(host, host->text) == R01_OK, "DBSyncXE after LibExit starts a new life");
+    check(setEmpresa(host, 1) == R01_OK && showReport(host, 0) == R01_OK, "the new life serves the other calls");
+    check(libExit(host) == R01_OK, "and ends like the first");
+}
+
+static void setEmpresaAfterExit(struct Host* host)
+{
+    check(dbsync(host, host->text) == R01_OK && libExit(host) == R01_OK, "first life");
+    check(setEmpresa(host, 1) == R01_ERROR_MISUSE && strstr(host->message, "released") != NULL,
+          "SetEmpresa after LibExit is refused, saying why");
+}
+
+static void showAfterExit(struct Host* host)
+{
+    check(dbsync(host, host->text) == R01_OK && libExit(host) == R01_OK, "first life");
+    check(showReport(host, 0) == R01_ERROR_MISUSE && strstr(host->message, "released") != NULL,
+          "the report after LibExit is refused, saying why");
+}
+
+static void exitTwice(struct Host* host)
+{
+    check(libExit(host) == R01_OK && libExit(host) == R01_OK, "LibExit twice is harmless");
+    check(setEmpresa(host, 1) == R01_ERROR_MISUSE, "and the module stays released");
+}
+
+static void reloadPerUse(struct Host* host)
+{
+    check(dbsync(host, host->text) == R01_OK && libExit(host) == R01_OK, "first use");
+    check(dlclose(host->module) == 0, "module unloads");
+    if (!openModule(host))
+        return;
+    check(dbsync(host, host->text) == R01_OK && setEmpresa(host, 1) == R01_OK, "second use after dlclose and dlopen");
+    check(showReport(host, 0) == R01_OK && libExit(host) == R01_OK, "the second use shows and releases");
+    check(dlclose(host->module) == 0, "module unloads again");
+}
+
+/* A second thread's calls, each answered with its own code and message. */
+struct ThreadCalls {
+    struct Host* host;
+    int codes[4];
+    char messages[4][256];
+};
+
+static void* callFromAnotherThread(void* argument)
+{
+    struct ThreadCalls* calls = argument;
+    struct Host* host = calls->host;
+    calls->codes[0] = host->setEmpresa(77, calls->messages[0], sizeof calls->messages[0]);
+    calls->codes[1] = host->dbsync(host->text, calls->messages[1], sizeof calls->messages[1]);
+    calls->codes[2] = host->showReport(0, calls->messages[2], sizeof calls->messages[2]);
+    calls->codes[3] = host->libExit(calls->messages[3], sizeof calls->messages[3]);
+    return NULL;
+}
+
+static void twoThreads(struct Host* host)
+{
+    check(dbsync(host, host->text) == R01_OK, "connected on the loading thread");
+    struct ThreadCalls calls = {host, {0}, {{0}}};
+    pthread_t thread;
+    check(pthread_create(&thread, NULL, callFromAnotherThread, &calls) == 0, "second thread starts");
+    int served = 1;
+    for (int i = 0; i < 20; ++i)
+        served = served && host->setEmpresa(1, host->message, sizeof host->message) == R01_OK;
+    pthread_join(thread, NULL);
+    int refused = 1;
+    for (int i = 0; i < 4; ++i) {
+        printf("  other thread call %d -> %d \"%s\"\n", i, calls.codes[i], calls.messages[i]);
+        refused = refused && calls.codes[i] == R01_ERROR_MISUSE && strstr(calls.messages[i], "thread") != NULL;
+    }
+    check(refused, "every call from the other thread is refused, saying why");
+    check(served, "the loading thread's calls meanwhile are served");
+    check(setEmpresa(host, 1) == R01_OK && libExit(host) == R01_OK, "the session is intact");
+}
+
+/* A host whose environment names a display that cannot be used. */
+static void unusableDisplay(struct Host* host)
+{
+    check(dbsync(host, host->text) == R01_OK, "connects");
+    check(showReport(host, 0) == R01_OK, "the report form opens offscreen");
+    check(libExit(host) == R01_OK, "release");
+}
+
+static void oversizedText(struct Host* host)
+{
+    size_t size = 64 * 1024 + 1;
+    char* text = malloc(size + 1);
+    memset(text, 'x', size);
+    text[size] = '\0';
+    memcpy(text, host->text, strlen(host->text));
+    check(dbsync(host, text) == R01_ERROR_MODULE && strstr(host->message, "64 KB") != NULL,
+          "a connection text over 64 KB is refused before it is read");
     free(text);
-    printf("%s\n", g_failed == 0 ? "all passed" : "failures");
+}
+
+struct Row {
+    const char* name;
+    const char* environment[2]; /* "NAME=VALUE" set before the library is loaded */
+    void (*run)(struct Host*);
+};
+
+static const struct Row kRows[] = {
+    {"calls in the documented order", {NULL}, documentedOrder},
+    {"dbsync after exit crashed", {NULL}, dbsyncAfterExit},
+    {"set_empresa after exit crashed", {NULL}, setEmpresaAfterExit},
+    {"show after exit aborted", {NULL}, showAfterExit},
+    {"exit twice", {NULL}, exitTwice},
+    {"dlclose and dlopen crashed on the second use", {NULL}, reloadPerUse},
+    {"two threads corrupted the session", {NULL}, twoThreads},
+    {"DISPLAY=:99 aborted in dlopen", {"DISPLAY=:99", NULL}, unusableDisplay},
+    {"DISPLAY=garbage aborted in dlopen", {"DISPLAY=garbage", NULL}, unusableDisplay},
+    {"WAYLAND_DISPLAY naming nothing aborted in dlopen", {"WAYLAND_DISPLAY=wayland-nothing", NULL}, unusableDisplay},
+    {"QT_QPA_PLATFORM=bogus aborted in dlopen", {"QT_QPA_PLATFORM=bogus", NULL}, unusableDisplay},
+    {"a connection text of any size was read whole", {NULL}, oversizedText},
+};
+enum { kRowCount = sizeof kRows / sizeof kRows[0] };
+
+static int runRow(const struct Row* row, const char* library, const char* text)
+{
+    struct Host host = {library, text, NULL, NULL, NULL, NULL, NULL, ""};
+    if (openModule(&host))
+        row->run(&host);
     return g_failed == 0 ? 0 : 1;
+}
+
+/* Runs one row in a fresh process: this program again, with the row's environment. */
+static int runRowProcess(char* self, char* library, char* connection, int index)
+{
+    pid_t child = fork();
+    if (child == 0) {
+        for (const char* const* setting = kRows[index].environment; *setting; ++setting)
+            putenv((char*)*setting);
+        char row[16];
+        snprintf(row, sizeof row, "%d", index);
+        char* args[] = {self, library, connection, row, NULL};
+        execv("/proc/self/exe", args);
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFSIGNALED(status)) {
+        printf("FAIL: %s: ended by signal %d\n", kRows[index].name, WTERMSIG(status));
+        return 0;
+    }
+    int passed = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    printf("%s: %s\n", passed ? "PASS" : "FAIL", kRows[index].name);
+    return passed;
+}
+
+int main(int argc, char* argv[])
+{
+    if (argc != 3 && argc != 4) {
+        fprintf(stderr, "usage: %s LIBRARY CONNECTION_FILE [ROW]\n", argv[0]);
+        return 2;
+    }
+    if (argc == 3) {
+        int failed = 0;
+        for (int i = 0; i < kRowCount; ++i)
+            failed += !runRowProcess(argv[0], argv[1], argv[2], i);
+        printf("%s\n", failed == 0 ? "all passed" : "failures");
+        return failed == 0 ? 0 : 1;
+    }
+
+    int index = atoi(argv[3]);
+    if (index < 0 || index >= kRowCount)
+        return 2;
+    printf("row: %s\n", kRows[index].name);
+    /* A row that hangs would hold the suite: it ends with a signal, which fails it. */
+    alarm(120);
+    char* text = readFile(argv[2]);
+    check(text != NULL, "connection file read");
+    if (!text)
+        return 1;
+    int code = runRow(&kRows[index], argv[1], text);
+    free(text);
+    return code;
 }

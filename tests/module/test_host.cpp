@@ -12,6 +12,7 @@
 #include <dlfcn.h>
 #include <functional>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -94,11 +95,20 @@ int main(int argc, char* argv[])
     check(failure([&] { setEmpresa(2); }).isEmpty(), "SetEmpresa switches company");
     check(!failure([&] { setEmpresa(77); }).isEmpty(), "server refusal reaches the host as r01::Error");
 
+    QString fromAnotherThread;
+    std::thread([&] { fromAnotherThread = failure([&] { setEmpresa(1); }); }).join();
+    check(fromAnotherThread.contains("thread"), "a call from another thread raises r01::Error");
+
+    libExit();
+    check(failure([&] { libExit(); }).isEmpty(), "a second LibExit does nothing");
+    check(failure([&] { setEmpresa(2); }).contains("released"), "SetEmpresa after LibExit raises r01::Error");
+    check(failure([&] { dbSync(nullptr, nullptr, text.constData()); }).isEmpty(), "DBSyncXE starts a new life");
+    check(failure([&] { setEmpresa(2); }).isEmpty(), "which serves the other calls");
     libExit();
     if (ownApplication)
         check(QCoreApplication::instance() == hostApplication.get(), "LibExit leaves the host's application object");
     else
-        check(QCoreApplication::instance() == nullptr, "LibExit destroys the application object the module made");
+        check(QCoreApplication::instance() != nullptr, "the application object the module made outlives LibExit");
     check(dlclose(module) == 0, "module unloads");
     check(threadCount() <= threadsBefore, "nothing left running");
     std::printf("%d passed, %d failed\n", g_passed, g_failed);

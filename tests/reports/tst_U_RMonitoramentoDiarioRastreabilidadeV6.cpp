@@ -162,10 +162,11 @@ class tst_U_RMonitoramentoDiarioRastreabilidadeV6 : public QObject {
     }
 
     // Renames a table of the ORVEK_PEC schema behind the module's back.
-    void renomeia(const char* de, const char* para)
+    void renomeia(const char* de, const char* para, const char* esquema = "ORVEK_PEC")
     {
         sqlite3* db = nullptr;
-        QCOMPARE(sqlite3_open(QDir(m_banco).filePath("ORVEK_PEC.db").toUtf8().constData(), &db), SQLITE_OK);
+        const QString arquivo = QDir(m_banco).filePath(QLatin1String(esquema) + QLatin1String(".db"));
+        QCOMPARE(sqlite3_open(arquivo.toUtf8().constData(), &db), SQLITE_OK);
         const QByteArray sql = QByteArray("ALTER TABLE ") + de + " RENAME TO " + para;
         const int rc = sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr);
         sqlite3_close(db);
@@ -442,6 +443,41 @@ private slots:
         reports::Ex_F_RMonitoramentoDiarioRastreabilidadeV6(true);
         QCOMPARE(visto, mostraFormulario ? QStringLiteral("F_RMonitoramentoDiarioRastreabilidadeV6")
                                          : QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
+        QVERIFY(reports::F_RMonitoramentoDiarioRastreabilidadeV6.isNull());
+    }
+
+    // Offscreen nobody can close an error box: the first query's error leaves the export
+    // for its caller, and the form goes with it, instead of a box that waits for ever.
+    void semTelaOErroDaPrimeiraConsultaChegaAoChamador_data()
+    {
+        QTest::addColumn<bool>("modal");
+        QTest::newRow("modeless hung in an error box") << false;
+        QTest::newRow("modal hung in an error box") << true;
+    }
+    void semTelaOErroDaPrimeiraConsultaChegaAoChamador()
+    {
+        QFETCH(bool, modal);
+        RelogioServidor::substitui([] { return daydate::fromDateTime(QDateTime::currentDateTime()); });
+        // Closes whatever waits for a person, so a regression fails instead of hanging.
+        QStringList janelas;
+        QTimer fecha;
+        connect(&fecha, &QTimer::timeout, this, [&] {
+            if (QWidget* janela = QApplication::activeModalWidget()) {
+                janelas << janela->metaObject()->className();
+                janela->close();
+            }
+        });
+        fecha.start(50);
+        renomeia("LINHA_PRODUCAO", "LINHA_PRODUCAO_FORA", "ORVEK_PCP");
+        QString erro;
+        try {
+            reports::Ex_F_RMonitoramentoDiarioRastreabilidadeV6(modal);
+        } catch (const DatabaseError& e) {
+            erro = e.text();
+        }
+        renomeia("LINHA_PRODUCAO_FORA", "LINHA_PRODUCAO", "ORVEK_PCP");
+        QVERIFY2(erro.contains(QStringLiteral("LINHA_PRODUCAO"), Qt::CaseInsensitive), qPrintable(erro));
+        QCOMPARE(janelas, QStringList());
         QVERIFY(reports::F_RMonitoramentoDiarioRastreabilidadeV6.isNull());
     }
 

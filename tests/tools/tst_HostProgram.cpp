@@ -26,12 +26,21 @@ class tst_HostProgram : public QObject {
         QString err;
     };
 
-    // Runs r01 without a runtime directory, standard output to `stdoutFile` when given.
-    static Result run(const QStringList& args, const QString& stdoutFile = {})
+    // Runs r01 without a runtime directory, standard output to `stdoutFile` when given,
+    // with `settings` ("NAME=VALUE"; "NAME=" removes it) over the test's environment.
+    static Result run(const QStringList& args, const QString& stdoutFile = {}, const QStringList& settings = {})
     {
         QProcess p;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        for (const QString& setting : settings) {
+            const QString name = setting.section(u'=', 0, 0);
+            const QString value = setting.section(u'=', 1);
+            if (value.isEmpty())
+                environment.remove(name);
+            else
+                environment.insert(name, value);
+        }
         p.setProcessEnvironment(environment);
         if (!stdoutFile.isEmpty())
             p.setStandardOutputFile(stdoutFile);
@@ -129,6 +138,38 @@ private slots:
         QVERIFY2(r.out.startsWith(usage), qPrintable(r.out));
         QVERIFY2(r.out.contains(option), qPrintable(r.out));
         // Nothing else on standard error, Qt's runtime-directory warning included.
+        QCOMPARE(r.err, QString());
+    }
+
+    // A display left behind by a closed ssh -X session, or a platform Qt does not know,
+    // aborted every command; those that show nothing never look for a display at all.
+    void commandsWithoutWindowsIgnoreTheDisplay_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QStringList>("settings");
+        const QStringList unreachable{QStringLiteral("DISPLAY=:99"), QStringLiteral("QT_QPA_PLATFORM=")};
+        QTest::newRow("statements under DISPLAY=:99") << QStringList{QStringLiteral("statements")} << unreachable;
+        QTest::newRow("report --pdf under DISPLAY=:99")
+            << report({QStringLiteral("--pdf"), QStringLiteral("@")}) << unreachable;
+        QTest::newRow("demo-db under DISPLAY=:99")
+            << QStringList{QStringLiteral("demo-db"), QStringLiteral("@"), QStringLiteral("--lots"), QStringLiteral("1")}
+            << unreachable;
+        QTest::newRow("sql under QT_QPA_PLATFORM=bogus")
+            << QStringList{QStringLiteral("sql"), QStringLiteral("--connection"), m_connection,
+                           QStringLiteral("SELECT 1 FROM DUAL")}
+            << QStringList{QStringLiteral("DISPLAY=garbage"), QStringLiteral("QT_QPA_PLATFORM=bogus")};
+    }
+    void commandsWithoutWindowsIgnoreTheDisplay()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QStringList, settings);
+        const QString output = file(QStringLiteral("out"));
+        args.replaceInStrings(QStringLiteral("@"), output);
+        const Result r = run(args, {}, settings);
+        QFileInfo(output).isDir() ? QDir(output).removeRecursively() : QFile::remove(output);
+        QCOMPARE(r.status, QProcess::NormalExit);
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        // Not even Qt's word that it fell back: no display was tried.
         QCOMPARE(r.err, QString());
     }
 

@@ -28,7 +28,7 @@ int usage(bool asked)
 // The application object lives exactly as long as the subcommand: made before it
 // (the host plays the ERP, whose module finds it) and gone before Qt shuts down.
 struct ApplicationScope {
-    ApplicationScope() { ui::ApplicationHost::ensure(); }
+    explicit ApplicationScope(ui::ApplicationHost::Screen screen) { ui::ApplicationHost::ensure(screen); }
     ~ApplicationScope() { ui::ApplicationHost::release(); }
     ApplicationScope(const ApplicationScope&) = delete;
     ApplicationScope& operator=(const ApplicationScope&) = delete;
@@ -38,13 +38,17 @@ struct ApplicationScope {
 
 const QList<Subcommand>& subcommands()
 {
+    using Screen = ui::ApplicationHost::Screen;
     static const QList<Subcommand> all = {
-        {"sql", runSql, "runs one Oracle-dialect statement and prints its rows as CSV or JSON"},
-        {"demo-db", runDemoDb, "writes a stand-in database holding one plant day"},
-        {"report", runReport, "prepares the R01 report of one line and day: rows, legends, PDF, archive"},
-        {"lookup", runLookup, "opens a lookup dialog over a statement's rows and prints the chosen value(s)"},
-        {"gui", runGui, "plays the ERP: loads libr01 and shows the report form"},
-        {"statements", runStatements, "prints every statement the module sends to Oracle, with its bind names"},
+        {"sql", runSql, "runs one Oracle-dialect statement and prints its rows as CSV or JSON", Screen::None},
+        {"demo-db", runDemoDb, "writes a stand-in database holding one plant day", Screen::None},
+        {"report", runReport, "prepares the R01 report of one line and day: rows, legends, PDF, archive",
+         Screen::None},
+        {"lookup", runLookup, "opens a lookup dialog over a statement's rows and prints the chosen value(s)",
+         Screen::Wanted},
+        {"gui", runGui, "plays the ERP: loads libr01 and shows the report form", Screen::Wanted},
+        {"statements", runStatements, "prints every statement the module sends to Oracle, with its bind names",
+         Screen::None},
     };
     return all;
 }
@@ -62,7 +66,7 @@ int runHost(QStringList args)
     }
     for (const Subcommand& s : subcommands()) {
         if (name == QLatin1String(s.name)) {
-            const ApplicationScope application;
+            const ApplicationScope application(s.screen);
             return s.run(args);
         }
     }

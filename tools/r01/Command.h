@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/ApplicationHost.h"
+
 #include <QList>
 #include <QStringList>
 #include <functional>
@@ -21,6 +23,9 @@ struct Subcommand {
     const char* name;
     int (*run)(const QStringList& args);
     const char* summary;
+    // Only the commands that open windows look for a display; the others run offscreen,
+    // whatever DISPLAY or QT_QPA_PLATFORM say.
+    ui::ApplicationHost::Screen screen;
 };
 
 // Every subcommand, in the order the usage lists them.

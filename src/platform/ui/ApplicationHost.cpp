@@ -1,49 +1,86 @@
 #include "platform/ui/ApplicationHost.h"
 
 #include <QApplication>
-#include <QByteArray>
+#include <QByteArrayList>
 #include <clocale>
-#include <memory>
 #include <string>
+#include <utility>
 
 namespace r01::ui {
 
 namespace {
 
 // QApplication keeps references to argc and argv for its whole life.
-int g_argc = 1;
+int g_argc = 3;
 char g_programName[] = "r01";
-char* g_argv[] = {g_programName, nullptr};
+char g_platformOption[] = "-platform";
+char* g_argv[] = {g_programName, g_platformOption, nullptr, nullptr};
 
-std::unique_ptr<QApplication> g_ownApplication;
+// Never destroyed by static finalisation: at exit Qt's own statics may already be gone.
+// Only release() destroys it.
+QApplication* g_ownApplication = nullptr;
 
-bool hasDisplay()
+std::string& platformStorage()
 {
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    static std::string& storage = *new std::string;
+    return storage;
 }
+
+// A plain literal: the module makes its application object while the library loads,
+// possibly before this file's dynamic initialisers have run.
+constexpr char kFallback[] = "offscreen";
 
 } // namespace
 
-void ApplicationHost::ensure()
+QByteArray ApplicationHost::platformFor(Screen screen, const QByteArray& requested, const QByteArray& x11Display,
+                                        const QByteArray& waylandDisplay)
+{
+    if (screen == Screen::None)
+        return QByteArray(kFallback);
+    QByteArrayList platforms;
+    if (!requested.isEmpty()) {
+        platforms = requested.split(';');
+    } else {
+        if (!waylandDisplay.isEmpty())
+            platforms << QByteArrayLiteral("wayland");
+        if (!x11Display.isEmpty())
+            platforms << QByteArrayLiteral("xcb");
+    }
+    platforms.removeAll(QByteArray());
+    platforms.removeAll(QByteArray(kFallback));
+    platforms << QByteArray(kFallback);
+    return platforms.join(';');
+}
+
+void ApplicationHost::ensure(Screen screen)
 {
     if (QCoreApplication::instance())
         return;
-    if (!hasDisplay() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Given as the -platform option rather than through QT_QPA_PLATFORM, so the host's
+    // environment (and its children's) stays as it was.
+    platformStorage() =
+        platformFor(screen, qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY")).toStdString();
+    g_argv[2] = platformStorage().data();
+    g_argc = 3;
     const std::string savedLocale = std::setlocale(LC_ALL, nullptr);
-    g_argc = 1;
-    g_ownApplication = std::make_unique<QApplication>(g_argc, g_argv);
+    g_ownApplication = new QApplication(g_argc, g_argv);
     std::setlocale(LC_ALL, savedLocale.c_str());
 }
 
 void ApplicationHost::release()
 {
-    g_ownApplication.reset();
+    delete std::exchange(g_ownApplication, nullptr);
 }
 
 bool ApplicationHost::ownsApplication()
 {
     return g_ownApplication != nullptr;
+}
+
+bool ApplicationHost::hasVisibleScreen()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
 }
 
 } // namespace r01::ui

@@ -38,7 +38,8 @@ public:
     }
 
 private:
-    // Called inside a catch block: swallows Abort, shows anything else.
+    // Called inside a catch block: swallows Abort, shows anything else (or hands it to
+    // the HeadlessErrors scope that collects it).
     static void handleCurrentException() noexcept;
 };
 
