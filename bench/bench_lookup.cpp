@@ -3,12 +3,16 @@
 // the time the data layer alone takes to fetch those same rows (the same statement, the
 // same bound value), measured alternately in this one run. Also the resident memory each
 // holds, to show that the grid reads the dataset's rows in place (one copy, not two).
+// Then the multi-selection dialog over the same rows, ticked for several: how long each
+// of its state buttons (tick all, untick all, invert) takes from the click to the grid
+// repainted, against a budget of 200 ms.
 //
 // Usage: bench_lookup [--rows N]  (default 100000)
 #include "hostdb/SqliteWriter.h"
 #include "hostdb/StandIn.h"
 #include "hostdb/StandInFiles.h"
 #include "lookup/C_PesquisaGlobal7.h"
+#include "lookup/C_PesquisaGlobal7Report.h"
 #include "lookup/GradeDados.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
@@ -22,6 +26,7 @@
 #include <QTest>
 #include <QTextStream>
 #include <QTimer>
+#include <QToolButton>
 
 #include <algorithm>
 #include <malloc.h>
@@ -32,6 +37,7 @@ using namespace r01;
 namespace {
 
 constexpr double kBudget = 1.5;
+constexpr double kStateButtonBudgetMs = 200;
 constexpr int kRounds = 5;
 
 // Bytes the heap has handed out and not taken back (freed memory the process keeps for
@@ -76,6 +82,37 @@ void generate(const QString& directory, int rows)
                   {i, QStringLiteral("C%1").arg(i, 8, 10, QLatin1Char('0')),
                    QStringLiteral("Item %1 do lote %2").arg(i).arg(i % 977), i % 7 ? 1 : 0});
     w->exec(QStringLiteral("COMMIT"));
+}
+
+struct StateButtons {
+    Sample all, none, invert;
+};
+
+// Each state button clicked kRounds times in turn; the medians of wall and CPU time.
+StateButtons stateButtons(data::Connection& connection)
+{
+    lookup::TF_PesquisaGlobal7Report dialog(connection);
+    dialog.resize(1024, 768);
+    dialog.parametrosPesquisa.Sql = QStringLiteral("SELECT 0 SEL, ID, CODIGO, NOME FROM ORVEK_PEC.ITEM");
+    dialog.parametrosPesquisa.utilizaMultiplasSelecao = true;
+    std::vector<double> wall[3], cpu[3];
+    QTimer::singleShot(0, &dialog, [&] {
+        QToolButton* const buttons[3] = {dialog.b_SelecionarTodos, dialog.b_DesmarcarTodos, dialog.b_InverterSelecao};
+        for (int round = 0; round < kRounds; ++round) {
+            for (int b = 0; b < 3; ++b) {
+                const Sample s = timed([&] {
+                    QTest::mouseClick(buttons[b], Qt::LeftButton);
+                    dialog.cxGrid1->viewport()->repaint();
+                });
+                wall[b].push_back(s.wallMs);
+                cpu[b].push_back(s.cpuMs);
+            }
+        }
+        dialog.reject();
+    });
+    dialog.Open();
+    const auto at = [&](int b) { return Sample{median(wall[b]), median(cpu[b])}; };
+    return {at(0), at(1), at(2)};
 }
 
 } // namespace
@@ -146,5 +183,17 @@ int main(int argc, char* argv[])
         << (sc / fc <= kBudget ? "within" : "OVER") << "\n";
     out << "heap held by one result: data layer alone " << fetchMb << " MB, dialog " << searchMb
         << " MB\n";
-    return sc / fc <= kBudget ? 0 : 1;
+
+    const StateButtons states = stateButtons(connection);
+    double worstCpu = 0;
+    out << "multi-selection state buttons, click to grid repainted (median of " << kRounds << "), budget "
+        << kStateButtonBudgetMs << " ms:\n";
+    for (const auto& [name, sample] : {std::pair{"tick all", states.all}, {"untick all", states.none},
+                                       {"invert", states.invert}}) {
+        out << "  " << QString::fromLatin1(name).leftJustified(11) << " wall " << sample.wallMs << " ms, cpu "
+            << sample.cpuMs << " ms\n";
+        worstCpu = std::max(worstCpu, sample.cpuMs);
+    }
+    out << "worst (cpu) / budget: " << worstCpu / kStateButtonBudgetMs << "\n";
+    return sc / fc <= kBudget && worstCpu <= kStateButtonBudgetMs ? 0 : 1;
 }

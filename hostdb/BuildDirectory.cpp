@@ -11,6 +11,8 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace r01::hostdb {
@@ -59,15 +61,69 @@ sigset_t interruptSet()
     return set;
 }
 
+// "<parent>/.<target>-<pid>-": what a build directory's name starts with, the pid being its maker's.
+QString namePrefix(const QString& targetName)
+{
+    return u'.' + targetName + u'-';
+}
+
+// The pid in the name of an earlier run's build directory; 0 when the name is not one.
+pid_t makerOf(const QString& name, const QString& prefix)
+{
+    if (!name.startsWith(prefix))
+        return 0;
+    const QStringList parts = name.mid(prefix.size()).split(u'-');
+    if (parts.size() != 2 || parts[1].size() != 6)
+        return 0;
+    bool ok = false;
+    const int pid = parts[0].toInt(&ok);
+    return ok && pid > 0 ? pid_t(pid) : 0;
+}
+
+// A build directory that a run killed outright (SIGKILL, a power cut) left behind: removed
+// only when it is this user's real directory, its maker no longer runs and nobody holds
+// its lock (a maker in another pid namespace still does).
+void removeIfAbandoned(const QString& path, pid_t maker)
+{
+    if (::kill(maker, 0) == 0 || errno != ESRCH)
+        return;
+    const QByteArray native = QFile::encodeName(path);
+    const int dir = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (dir < 0)
+        return;
+    struct stat info {};
+    if (::fstat(dir, &info) == 0 && info.st_uid == ::geteuid() && ::flock(dir, LOCK_EX | LOCK_NB) == 0) {
+        QFile::remove(QDir(path).filePath(QStringLiteral("connection.txt")));
+        QDir(path).removeRecursively();
+    }
+    ::close(dir);
+}
+
+void removeAbandoned(const QString& parent, const QString& targetName)
+{
+    const QString prefix = namePrefix(targetName);
+    const QStringList names = QDir(parent).entryList(QDir::Dirs | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+        if (const pid_t maker = makerOf(name, prefix))
+            removeIfAbandoned(QDir(parent).filePath(name), maker);
+    }
+}
+
 } // namespace
 
 BuildDirectory::BuildDirectory(const QString& parent, const QString& targetName)
 {
-    QByteArray pattern = QFile::encodeName(QDir(parent).filePath(u'.' + targetName + QStringLiteral("-XXXXXX")));
+    removeAbandoned(parent, targetName);
+    QByteArray pattern = QFile::encodeName(
+        QDir(parent).filePath(namePrefix(targetName) + QString::number(::getpid()) + QStringLiteral("-XXXXXX")));
     if (pattern.size() >= PATH_MAX || !::mkdtemp(pattern.data()))
         throw Error(QStringLiteral("cannot create a directory in %1: %2")
                         .arg(parent, QString::fromLocal8Bit(std::strerror(errno))));
     m_path = QFile::decodeName(pattern);
+    // Held until this object is gone: a later run sees the directory is still somebody's.
+    m_lock = ::open(pattern.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_lock >= 0)
+        ::flock(m_lock, LOCK_EX | LOCK_NB);
     std::memcpy(g_buildPath, pattern.constData(), size_t(pattern.size()) + 1);
     struct sigaction action {};
     action.sa_handler = removeAndDie;
@@ -81,6 +137,8 @@ BuildDirectory::~BuildDirectory()
     if (m_owned)
         QDir(m_path).removeRecursively();
     release();
+    if (m_lock >= 0)
+        ::close(m_lock);
 }
 
 void BuildDirectory::release()

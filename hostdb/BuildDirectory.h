@@ -6,10 +6,13 @@
 
 namespace r01::hostdb {
 
-// A hidden directory beside a target ("<parent>/.<name>-XXXXXX") in which a new database
-// is built before it is moved into place. Until release() it belongs to this object:
-// the destructor removes it, and so does an interrupt (SIGINT, SIGTERM, SIGHUP), after
-// which the process ends by that signal as it would have. One at a time per process.
+// A hidden directory beside a target ("<parent>/.<name>-<pid>-XXXXXX") in which a new
+// database is built before it is moved into place. Until release() it belongs to this
+// object: the destructor removes it, and so does an interrupt (SIGINT, SIGTERM, SIGHUP),
+// after which the process ends by that signal as it would have. One at a time per process.
+// What a run killed outright left behind goes when the next build beside the same target
+// starts: a directory of this user whose maker (the pid in its name) is gone and whose
+// lock (held while the object lives) is free.
 class BuildDirectory {
 public:
     // Raises r01::Error when the directory cannot be made.
@@ -27,6 +30,7 @@ public:
 private:
     QString m_path;
     bool m_owned = true;
+    int m_lock = -1;
 };
 
 // Holds off SIGINT, SIGTERM and SIGHUP for its lifetime, so that a step that must not

@@ -173,6 +173,9 @@ void replace(BuildDirectory& build, const QString& path)
 DemoAccess createDemoDatabase(const QString& directory, const DemoDayOptions& options, bool replaceExisting,
                               const std::function<void()>& beforeClaim)
 {
+    // An empty name names no directory; Qt would read it as the working directory's.
+    if (directory.isEmpty())
+        throw DemoRequestError(QStringLiteral("the directory name is empty"));
     const QFileInfo target(QDir::cleanPath(QFileInfo(directory).absoluteFilePath()));
     const QString path = target.absoluteFilePath();
     const Found found = whatIsAt(path);

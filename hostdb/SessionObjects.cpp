@@ -4,6 +4,7 @@
 #include "hostdb/Schema.h"
 #include "platform/core/Error.h"
 #include "platform/data/Catalogue.h"
+#include "platform/data/ServerName.h"
 #include "platform/sql/SessionContext.h"
 
 #include <cmath>
@@ -35,7 +36,7 @@ void requireStandIn(ServerSession& session)
     if (version.isEmpty() || version.first().value(0).toInt() != kSchemaVersion)
         throw DatabaseError::platform(Category::Connection,
                                       QStringLiteral("%1 is not a stand-in database of version %2")
-                                .arg(session.databaseDirectory())
+                                .arg(data::ServerName::shown(session.databaseDirectory()))
                                 .arg(kSchemaVersion));
 }
 

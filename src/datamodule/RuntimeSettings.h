@@ -20,9 +20,9 @@ struct RuntimeSettings {
 
     // "SET ROLE <ROLE> IDENTIFIED BY "<password>"": the role as Oracle reads an unquoted
     // name (upper case), the password as a quoted identifier, whose case counts. Raises
-    // r01::Error (naming the setting, never its value) when the role is missing or not a
-    // plain Oracle identifier, or the password is missing or holds a character a quoted
-    // identifier cannot carry.
+    // r01::SettingsError (naming the setting and where to give it, never its value) when
+    // the role is missing or not a plain Oracle identifier, or the password is missing or
+    // holds a character a quoted identifier cannot carry.
     QString roleStatement() const;
 };
 

@@ -481,10 +481,7 @@ void TF_PesquisaGlobal7Report::marcaTodas(const std::function<bool(bool)>& novaM
 {
     if (!cdsMain.isActive() || cdsMain.isEmpty())
         return;
-    const int lembrada = cdsMain.recNo();
-    for (int row = 0; row < cdsMain.recordCount(); ++row)
-        cxGrid1DBTableView1->marca(row, novaMarca(cxGrid1DBTableView1->marcada(row)));
-    cdsMain.setRecNo(lembrada);
+    cxGrid1DBTableView1->marcaTodas(novaMarca);
 }
 
 void TF_PesquisaGlobal7Report::reabre()

@@ -101,7 +101,7 @@ private:
     void MontaConsulta();
     // A search from a state box: the rows are not counted.
     void atualizaPorSituacao();
-    // Sets every row's selection value from its current one, then returns to the current row.
+    // Sets every row's selection value from its current one in one step; the current row stays.
     void marcaTodas(const std::function<bool(bool)>& novaMarca);
     void reabre();
     QString valorRetornado(int coluna);

@@ -107,6 +107,14 @@ QVariant ColunasFixas::headerData(int section, Qt::Orientation orientation, int 
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
+QVariant ColunasFixas::valorMarca(bool ligada, const QVariant& atual)
+{
+    QVariant valor(ligada ? 1 : 0);
+    if (atual.isValid() && atual.metaType() != valor.metaType())
+        valor.convert(atual.metaType());
+    return valor;
+}
+
 void ColunasFixas::marca(int row, bool ligada)
 {
     data::ClientDataSet* dados = m_fonte.dataSet();
@@ -115,10 +123,7 @@ void ColunasFixas::marca(int row, bool ligada)
         return;
     dados->setRecNo(row + 1);
     data::Field& campo = dados->field(fonte);
-    QVariant valor(ligada ? 1 : 0);
-    const QVariant atual = campo.value();
-    if (atual.isValid() && atual.metaType() != valor.metaType())
-        valor.convert(atual.metaType());
+    const QVariant valor = valorMarca(ligada, campo.value());
     dados->edit();
     campo.setValue(valor);
     dados->post();
@@ -129,7 +134,19 @@ bool ColunasFixas::marcada(int row) const
     const int fonte = colunaFonte(kSelecao);
     if (fonte < 0)
         return false;
-    return m_fonte.data(m_fonte.index(row, fonte), Qt::DisplayRole).toString() == QLatin1String("1");
+    return lidaComoMarcada(m_fonte.data(m_fonte.index(row, fonte), Qt::DisplayRole).toString());
+}
+
+void ColunasFixas::marcaTodas(const std::function<bool(bool)>& novaMarca)
+{
+    data::ClientDataSet* dados = m_fonte.dataSet();
+    const int fonte = colunaFonte(kSelecao);
+    if (!dados || fonte < 0)
+        return;
+    const data::FieldType tipo = dados->fieldDefs()[fonte].type;
+    dados->setColumn(fonte, [&](const QVariant& atual) {
+        return valorMarca(novaMarca(lidaComoMarcada(data::Field::displayText(atual, tipo))), atual);
+    });
 }
 
 } // namespace r01::lookup

@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <array>
+#include <functional>
 
 namespace r01::data {
 class DataSource;
@@ -39,9 +40,15 @@ public:
     // Writes 1 or 0 into the check box column of a row's record and stores the record.
     void marca(int row, bool marcada);
     bool marcada(int row) const;
+    // Every row's check box from its current state at once, with one change for the view;
+    // the current record stays where it was.
+    void marcaTodas(const std::function<bool(bool)>& novaMarca);
 
 private:
     void resolveCampos();
+    // A check box's value in the type the column already holds.
+    static QVariant valorMarca(bool ligada, const QVariant& atual);
+    static bool lidaComoMarcada(const QString& texto) { return texto == QLatin1String("1"); }
 
     data::DataSource& m_fonte;
     std::array<QString, kColunas> m_campos;

@@ -11,6 +11,9 @@
 #include <QTest>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 #include <sqlite3.h>
 
 using namespace r01::hostdb;
@@ -112,6 +115,9 @@ int interruptedChild()
 // What happens at the target between the build and the claim, as another process would do it.
 enum class Meanwhile { Nothing, DirectoryMade, OtherRunFinished, StandInSwappedForFolder, StandInSwappedForLink, Removed };
 
+// What an earlier run left beside the target, and why it may or may not go.
+enum class Leftover { Killed, MakerRuns, OtherUser, Locked };
+
 } // namespace
 
 class TestDemoDatabase : public QObject {
@@ -180,6 +186,7 @@ private slots:
         QTest::newRow("other directory even with --force") << QStringList{QStringLiteral("OTHER"), QStringLiteral("--force")} << 2;
         QTest::newRow("a file even with --force") << QStringList{QStringLiteral("OTHER/notes.txt"), QStringLiteral("--force")} << 2;
         QTest::newRow("parent is a file: output failure") << QStringList{QStringLiteral("OTHER/notes.txt/demo")} << 3;
+        QTest::newRow("empty directory name was an output failure") << QStringList{QString()} << 2;
     }
     void refusesBadInput()
     {
@@ -196,7 +203,7 @@ private slots:
         notes.write("keep me");
         notes.close();
         for (QString& arg : args)
-            if (!arg.startsWith(u'-') && arg.at(0).isUpper())
+            if (!arg.isEmpty() && !arg.startsWith(u'-') && arg.at(0).isUpper())
                 arg = tmp.filePath(arg);
 
         QCOMPARE(run(args), exitCode);
@@ -319,6 +326,66 @@ private slots:
         QVERIFY(child.waitForFinished(60000));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
         QCOMPARE(entries(tmp.path()), QStringList());
+    }
+
+    // A run killed outright (SIGKILL) left its hidden build directory for ever; the next
+    // run beside the same target removes such a leftover, and only such a one.
+    void aKilledRunsLeftoverGoesAtTheNextRun_data()
+    {
+        QTest::addColumn<Leftover>("leftover");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("killed run's directory stayed for ever") << Leftover::Killed << true;
+        QTest::newRow("a running build's directory") << Leftover::MakerRuns << false;
+        QTest::newRow("another user's leftover") << Leftover::OtherUser << false;
+        QTest::newRow("a leftover still locked (its maker in another pid namespace)") << Leftover::Locked << false;
+    }
+    void aKilledRunsLeftoverGoesAtTheNextRun()
+    {
+        QFETCH(Leftover, leftover);
+        QFETCH(bool, removed);
+        QTemporaryDir tmp;
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("R01_TEST_INTERRUPT"), QString::number(SIGKILL));
+        environment.insert(QStringLiteral("R01_TEST_INTERRUPT_DIR"), tmp.filePath(QStringLiteral("demo")));
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForStarted());
+        const qint64 maker = child.processId();
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        const QStringList left = entries(tmp.path());
+        QCOMPARE(left.size(), 1);
+        QVERIFY2(left.first().startsWith(QStringLiteral(".demo-%1-").arg(maker)), qPrintable(left.first()));
+        QString name = left.first();
+        const QByteArray path = QFile::encodeName(tmp.filePath(name));
+        int lock = -1;
+        switch (leftover) {
+        case Leftover::Killed:
+            break;
+        case Leftover::MakerRuns:
+            name = QStringLiteral(".demo-%1-abcdef").arg(QCoreApplication::applicationPid());
+            QVERIFY(QDir(tmp.path()).rename(left.first(), name));
+            break;
+        case Leftover::OtherUser:
+            if (::geteuid() != 0)
+                QSKIP("handing a directory to another user needs root");
+            QCOMPARE(::chown(path.constData(), 65534, 65534), 0);
+            break;
+        case Leftover::Locked:
+            lock = ::open(path.constData(), O_RDONLY | O_DIRECTORY);
+            QCOMPARE(::flock(lock, LOCK_EX | LOCK_NB), 0);
+            break;
+        }
+
+        QCOMPARE(run({tmp.filePath(QStringLiteral("demo")), QStringLiteral("--lots"), QStringLiteral("1")}), 0);
+
+        if (lock >= 0)
+            ::close(lock);
+        QStringList expected{QStringLiteral("demo")};
+        if (!removed)
+            expected.prepend(name);
+        QCOMPARE(entries(tmp.path()), expected);
     }
 
     void forceReplacesAStandIn()

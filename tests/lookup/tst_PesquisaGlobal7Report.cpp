@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -239,6 +240,45 @@ private slots:
             QTEST(*lista, "resultado");
         QVERIFY(m_erros.isEmpty());
         exigeRegistroLimpo();
+    }
+
+    // The state buttons edited the rows one by one through the dataset: every row became
+    // current in turn and announced its own change, which froze the dialog at 100k rows.
+    void stateButtonsChangeTheGridOnce_data()
+    {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<QList<bool>>("marcas");
+        QTest::newRow("tick all edited every row") << "todos" << QList<bool>(6, true);
+        QTest::newRow("untick all edited every row") << "nenhum" << QList<bool>(6, false);
+        QTest::newRow("invert edited every row") << "inverte" << QList<bool>{false, true, true, true, true, true};
+    }
+    void stateButtonsChangeTheGridOnce()
+    {
+        QFETCH(QString, botao);
+        QFETCH(QList<bool>, marcas);
+        m_dlg->parametrosPesquisa.Sql = kSelecao;
+        m_dlg->parametrosPesquisa.utilizaMultiplasSelecao = true;
+        quandoAberto(m_dlg.get(), [&] {
+            clicaMarca(0);
+            m_dlg->cdsMain.setRecNo(3);
+            QAbstractItemModel* grade = m_dlg->cxGrid1->model();
+            QSignalSpy mudancas(grade, &QAbstractItemModel::dataChanged);
+            QSignalSpy recargas(grade, &QAbstractItemModel::modelReset);
+            QSignalSpy movimentos(&m_dlg->DataSource1, &r01::data::DataSource::currentRowChanged);
+            QToolButton* botoes[] = {m_dlg->b_SelecionarTodos, m_dlg->b_DesmarcarTodos, m_dlg->b_InverterSelecao};
+            QTest::mouseClick(botoes[botao == QLatin1String("todos") ? 0 : botao == QLatin1String("nenhum") ? 1 : 2],
+                              Qt::LeftButton);
+            QCOMPARE(mudancas.size() + recargas.size(), 1);
+            QCOMPARE(movimentos.size(), 0);
+            QCOMPARE(m_dlg->cdsMain.recNo(), 3);
+            QList<bool> vistas;
+            for (int row = 0; row < grade->rowCount(); ++row)
+                vistas << (grade->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked);
+            QCOMPARE(vistas, marcas);
+            tecla(Qt::Key_Escape);
+        });
+        m_dlg->Open();
+        QVERIFY(m_erros.isEmpty());
     }
 
     void searchAtShowDoesNotConfirmButAUserSearchDoes()

@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QDirIterator>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -75,6 +77,21 @@ class tst_HostProgram : public QObject {
     {
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void writeFile(const QString& path, const QByteArray& bytes)
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(bytes), bytes.size());
+    }
+    // The demo connection's lines but those named in `without`.
+    QStringList connectionLines(const QStringList& without = {}) const
+    {
+        QStringList lines;
+        for (const QString& line : QString::fromUtf8(contents(m_connection)).split(u'\n', Qt::SkipEmptyParts))
+            if (!without.contains(line.section(u'=', 0, 0)))
+                lines << line;
+        return lines;
     }
     // Everything in the test directory but the database: no temporary file may stay.
     QStringList outputsLeft() const
@@ -204,6 +221,103 @@ private slots:
         QVERIFY2(r.err.startsWith(QStringLiteral("r01 gui: ")) && r.err.contains(message), qPrintable(r.err));
         if (!password.isEmpty())
             QVERIFY(!r.err.contains(password));
+    }
+
+    // Lines run together where a line break was meant: the server name swallows the
+    // password, and the connection error showed it.
+    void noSecretInAnyMessage_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("separator");
+        const QList<std::pair<const char*, QString>> separators = {
+            {"space", QStringLiteral(" ")},
+            {"semicolon", QStringLiteral(";")},
+            {"U+2028", QString(QChar(0x2028))},
+            {"U+2029", QString(QChar(0x2029))},
+            {"NEL", QString(QChar(0x85))},
+            {"vertical tab", QStringLiteral("\v")},
+            {"form feed", QStringLiteral("\f")},
+            {"tab", QStringLiteral("\t")},
+        };
+        for (const auto& [name, separator] : separators) {
+            QTest::addRow("%s after an Oracle name", name) << "orcl" << separator;
+            QTest::addRow("%s after the stand-in's directory", name) << "@db" << separator;
+            QTest::addRow("%s after the stand-in's file: URI", name) << "file:@db" << separator;
+        }
+    }
+    void noSecretInAnyMessage()
+    {
+        QFETCH(QString, server);
+        QFETCH(QString, separator);
+        server.replace(u'@', m_dir.path() + u'/');
+        QString password;
+        for (int i = 0; i < 24; ++i)
+            password += QChar(u'a' + QRandomGenerator::system()->bounded(26));
+        const QString joined = QStringList{QStringLiteral("SERVER NAME=") + server, QStringLiteral("USER NAME=DEMO"),
+                                           QStringLiteral("PASSWORD=") + password, QStringLiteral("DEFAULT COMPANY=1")}
+                                   .join(separator);
+        const QString connection = file(QStringLiteral("joined.txt"));
+        writeFile(connection,
+                  (joined + u'\n' + connectionLines({"SERVER NAME", "USER NAME", "PASSWORD", "DEFAULT COMPANY"}).join(u'\n'))
+                      .toUtf8());
+        const QString logFolder = QFileInfo(QStringLiteral(R01_EXECUTABLE)).dir().filePath(QStringLiteral("LogPDV"));
+
+        const Result r = run({QStringLiteral("sql"), QStringLiteral("--connection"), connection,
+                              QStringLiteral("SELECT 1 FROM DUAL")});
+
+        QCOMPARE(r.status, QProcess::NormalExit);
+        QCOMPARE(r.code, 1);
+        // The server is named, up to where the password begins.
+        QVERIFY2(r.err.contains(QStringLiteral("PASSWORD=***")), qPrintable(r.err));
+        QVERIFY2(!r.err.contains(password), qPrintable(r.err));
+        QVERIFY(!r.out.contains(password));
+        QDirIterator logs(logFolder, QDir::Files);
+        while (logs.hasNext())
+            QVERIFY2(!contents(logs.next()).contains(password.toUtf8()), qPrintable(logs.filePath()));
+        QCOMPARE(outputsLeft(), QStringList{QStringLiteral("joined.txt")});
+    }
+
+    // A setting the host must give is bad input, as a wrong argument is, not a database error.
+    void aMissingSettingIsBadInput_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("sql said database error") << "sql";
+        QTest::newRow("report said database error") << "report";
+        QTest::newRow("gui, through the loaded module, said database error") << "gui";
+    }
+    void aMissingSettingIsBadInput()
+    {
+        QFETCH(QString, command);
+        const QString connection = file(QStringLiteral("no-role-password.txt"));
+        writeFile(connection, connectionLines({"ROLE PASSWORD"}).join(u'\n').toUtf8());
+        QStringList args{command, QStringLiteral("--connection"), connection};
+        if (command == QLatin1String("sql"))
+            args << QStringLiteral("SELECT 1 FROM DUAL");
+        const Result r = run(args, {}, {QStringLiteral("R01_ROLE_PASSWORD")});
+        QCOMPARE(r.status, QProcess::NormalExit);
+        QCOMPARE(r.code, 2);
+        QVERIFY2(r.err.startsWith(QStringLiteral("r01 %1: ").arg(command)), qPrintable(r.err));
+        QVERIFY2(r.err.contains(QLatin1String("ROLE PASSWORD")) && r.err.contains(QLatin1String("R01_ROLE_PASSWORD")),
+                 qPrintable(r.err));
+    }
+
+    // Help and every plain printout to a full standard output ended with 0.
+    void aFullStandardOutputExitsWith3_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("the program's help") << QStringList{"--help"};
+        for (const char* command : {"sql", "demo-db", "report", "lookup", "gui", "statements"})
+            QTest::addRow("%s --help", command) << QStringList{QString::fromLatin1(command), "--help"};
+        QTest::newRow("statements") << QStringList{"statements"};
+        QTest::newRow("sql --explain") << QStringList{"sql", "--explain", "SELECT 1 FROM DUAL"};
+    }
+    void aFullStandardOutputExitsWith3()
+    {
+        QFETCH(QStringList, args);
+        const Result r = run(args, QStringLiteral("/dev/full"));
+        QCOMPARE(r.status, QProcess::NormalExit);
+        QCOMPARE(r.code, 3);
+        QVERIFY2(r.err.contains(QLatin1String("cannot write standard output: No space left on device")), qPrintable(r.err));
     }
 
     void outputFailuresExitWith3_data()

@@ -4,6 +4,7 @@
 #include "ExitCode.h"
 #include "HostSession.h"
 #include "OutputFailure.h"
+#include "StandardOutput.h"
 
 #include "platform/core/Error.h"
 #include "platform/ui/ApplicationHost.h"
@@ -14,15 +15,25 @@ namespace r01::cli {
 
 namespace {
 
-// On standard output when asked for (exit 0), else on standard error (exit 2).
+// On standard output when asked for (exit 0, or 3 when it cannot be written), else on
+// standard error (exit 2).
 int usage(bool asked)
 {
-    QTextStream out(asked ? stdout : stderr);
-    out << "usage: r01 <command> [options]; r01 <command> --help describes one\n";
+    QString text = QStringLiteral("usage: r01 <command> [options]; r01 <command> --help describes one\n");
     for (const Subcommand& s : subcommands())
-        out << "  " << QString::fromLatin1(s.name).leftJustified(9) << ' ' << s.summary << '\n';
-    out << "r01 --version [--module PATH] prints the program's version and the loaded module's\n";
-    return asked ? Success : InputRefused;
+        text += QStringLiteral("  %1 %2\n").arg(QString::fromLatin1(s.name).leftJustified(9), QLatin1String(s.summary));
+    text += QStringLiteral("r01 --version [--module PATH] prints the program's version and the loaded module's\n");
+    if (!asked) {
+        QTextStream(stderr) << text;
+        return InputRefused;
+    }
+    try {
+        printOut(text.toUtf8());
+    } catch (const OutputFailure& e) {
+        QTextStream(stderr) << "r01: " << e.what() << Qt::endl;
+        return OutputFailed;
+    }
+    return Success;
 }
 
 // The application object lives exactly as long as the subcommand: made before it
@@ -85,6 +96,9 @@ int runCommand(const char* name, const std::function<int()>& body)
     } catch (const OutputFailure& e) {
         message = QString::fromUtf8(e.what());
         code = OutputFailed;
+    } catch (const SettingsError& e) {
+        message = e.text();
+        code = InputRefused;
     } catch (const Error& e) {
         message = e.text();
         code = DatabaseFailed;

@@ -1,8 +1,8 @@
 #include "CommandLine.h"
 
 #include "BadInput.h"
+#include "StandardOutput.h"
 
-#include <QTextStream>
 #include <cmath>
 
 namespace r01::cli {
@@ -46,7 +46,7 @@ bool CommandLine::parse(const QStringList& args, qsizetype maxPositional)
     if (!m_parser.parse(QStringList{QStringLiteral("r01 ") + m_command} + args))
         throw BadInput(m_parser.errorText());
     if (m_parser.isSet(helpOption())) {
-        QTextStream(stdout) << helpText();
+        printOut(helpText().toUtf8());
         return false;
     }
     const QStringList given = m_parser.positionalArguments();

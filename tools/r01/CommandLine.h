@@ -17,8 +17,8 @@ public:
 
     void addOption(const QCommandLineOption& option);
 
-    // False when --help was asked for: the help went to standard output and the
-    // command has nothing more to do. More than `maxPositional` positional arguments
+    // False when --help was asked for: the help went to standard output (OutputFailure
+    // when it could not) and the command has nothing more to do. More than `maxPositional` positional arguments
     // are refused; the command checks for missing ones with its own words.
     bool parse(const QStringList& args, qsizetype maxPositional = 0);
 

@@ -2,10 +2,9 @@
 #include "Command.h"
 #include "CommandLine.h"
 #include "OutputFailure.h"
+#include "StandardOutput.h"
 
 #include "hostdb/DemoDatabase.h"
-
-#include <QTextStream>
 
 namespace r01::cli {
 
@@ -39,8 +38,11 @@ int runDemoDb(const QStringList& args)
         const QString directory = line.positional().constFirst();
         try {
             const hostdb::DemoAccess access = hostdb::createDemoDatabase(directory, options, line.isSet(force));
-            QTextStream(stdout) << "demo database for " << options.date.toString(Qt::ISODate) << " (" << options.lots
-                                << " lots) written to " << access.serverName << "; log in with its connection.txt\n";
+            printOut(QStringLiteral("demo database for %1 (%2 lots) written to %3; log in with its connection.txt\n")
+                         .arg(options.date.toString(Qt::ISODate))
+                         .arg(options.lots)
+                         .arg(access.serverName)
+                         .toUtf8());
         } catch (const hostdb::DemoRequestError& e) {
             throw BadInput(e.text());
         } catch (const DatabaseError&) {

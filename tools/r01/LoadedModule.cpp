@@ -31,6 +31,8 @@ void chama(Call&& call)
         call();
     } catch (const DatabaseError& e) {
         throw DatabaseError(e);
+    } catch (const SettingsError& e) {
+        throw SettingsError(e.text());
     } catch (const Error& e) {
         throw Error(e.text());
     }

@@ -2,12 +2,11 @@
 #include "Command.h"
 #include "CommandLine.h"
 #include "HostSession.h"
-#include "OutputFailure.h"
+#include "StandardOutput.h"
 
 #include "lookup/C_PesquisaGlobal7.h"
 #include "lookup/C_PesquisaGlobal7Report.h"
 
-#include <QFile>
 #include <optional>
 
 namespace r01::cli {
@@ -93,9 +92,7 @@ void print(const QStringList& values)
     QByteArray text;
     for (const QString& value : values)
         text += value.toUtf8() + '\n';
-    QFile out;
-    if (!out.open(stdout, QIODevice::WriteOnly) || out.write(text) != text.size() || !out.flush())
-        throw OutputFailure(QStringLiteral("standard output"), out.errorString());
+    printOut(text);
 }
 
 int run(const LookupOptions& o)

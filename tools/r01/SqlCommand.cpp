@@ -3,14 +3,13 @@
 #include "CommandLine.h"
 #include "HostSession.h"
 #include "InputFile.h"
-#include "OutputFailure.h"
 #include "ResultWriter.h"
+#include "StandardOutput.h"
 
 #include "platform/data/Query.h"
 #include "platform/sql/Translator.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <limits>
 
 namespace r01::cli {
@@ -85,18 +84,10 @@ std::optional<SqlOptions> parse(const QStringList& args)
     return o;
 }
 
-// Standard output, written only once the whole text is known and checked to the end.
-void print(const QByteArray& text)
-{
-    QFile out;
-    if (!out.open(stdout, QIODevice::WriteOnly) || out.write(text) != text.size() || !out.flush())
-        throw OutputFailure(QStringLiteral("standard output"), out.errorString());
-}
-
 int run(const SqlOptions& o)
 {
     if (o.explain) {
-        print((sql::Translator::translate(o.statement)->sql + u'\n').toUtf8());
+        printOut((sql::Translator::translate(o.statement)->sql + u'\n').toUtf8());
         return 0;
     }
     const bool returnsRows = sql::Translator::translate(o.statement)->kind == sql::Translation::Kind::Select;
@@ -112,7 +103,8 @@ int run(const SqlOptions& o)
     QBuffer buffer(&rows);
     buffer.open(QIODevice::WriteOnly);
     writeResult(query, o.json ? ResultFormat::Json : ResultFormat::Csv, buffer);
-    print(rows);
+    // Written only once the whole text is known.
+    printOut(rows);
     return 0;
 }
 

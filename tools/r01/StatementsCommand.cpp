@@ -1,12 +1,11 @@
 #include "Command.h"
 #include "CommandLine.h"
-#include "OutputFailure.h"
+#include "StandardOutput.h"
 
 #include "datamodule/ConnectionText.h"
 #include "datamodule/RuntimeSettings.h"
 #include "module/ModuleStatements.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -61,9 +60,7 @@ int runStatements(const QStringList& args)
         settings.rolePassword = QString::fromLatin1(module::kRolePasswordPlaceholder);
         const QList<module::ModuleStatement> statements = module::moduleStatements(settings);
         const QByteArray text = line.isSet(json) ? asJson(statements) : asText(statements);
-        QFile out;
-        if (!out.open(stdout, QIODevice::WriteOnly) || out.write(text) != text.size() || !out.flush())
-            throw OutputFailure(QStringLiteral("standard output"), out.errorString());
+        printOut(text);
         return 0;
     });
 }

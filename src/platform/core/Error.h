@@ -78,6 +78,13 @@ public:
     using Error::Error;
 };
 
+// A setting the host supplies (a line of its connection text, or the environment) is
+// missing or unusable: the host's configuration must change, not the database.
+class R01_VISIBLE SettingsError : public Error {
+public:
+    using Error::Error;
+};
+
 // A field name that the result does not have.
 class R01_VISIBLE FieldNotFound : public Error {
 public:

@@ -153,7 +153,7 @@ void ClientDataSet::post()
     mutableRows()[index] = std::exchange(m_editBuffer, {});
     if (m_indexFieldNames.trimmed().isEmpty()) {
         for (ClientDataSetObserver* observer : m_observers)
-            observer->recordChanged(*this, index);
+            observer->recordsChanged(*this, index, index);
         return;
     }
     for (ClientDataSetObserver* observer : m_observers)
@@ -161,6 +161,29 @@ void ClientDataSet::post()
     sort();
     for (ClientDataSetObserver* observer : m_observers)
         observer->reset(*this);
+}
+
+void ClientDataSet::setColumn(int column, const std::function<QVariant(const QVariant&)>& value)
+{
+    if (!isActive() || isEmpty())
+        return;
+    post();
+    const bool reorders = columnsOf(m_indexFieldNames).contains(column);
+    if (reorders) {
+        for (ClientDataSetObserver* observer : m_observers)
+            observer->aboutToReset(*this);
+    }
+    QList<QVariantList>& all = mutableRows();
+    for (QVariantList& row : all)
+        row[column] = value(row.value(column));
+    if (reorders) {
+        sort();
+        for (ClientDataSetObserver* observer : m_observers)
+            observer->reset(*this);
+        return;
+    }
+    for (ClientDataSetObserver* observer : m_observers)
+        observer->recordsChanged(*this, 0, int(all.size()) - 1);
 }
 
 void ClientDataSet::cancel()

@@ -3,6 +3,7 @@
 #include "platform/data/DataSet.h"
 
 #include <QStringList>
+#include <functional>
 
 namespace r01::data {
 
@@ -41,6 +42,12 @@ public:
     void edit();
     void post();
     void cancel();
+
+    // Sets one column of every record, in memory, to what `value` makes of the record's
+    // own value: one notice to the views (all rows changed, or a reset when the order
+    // follows that column) where editing record by record moves to and announces each.
+    // The current record stays current; an edit in progress is posted first.
+    void setColumn(int column, const std::function<QVariant(const QVariant&)>& value);
 
     QVariant currentValue(int column) const override;
     void setCurrentValue(int column, const QVariant& value) override;

@@ -5,14 +5,15 @@ namespace r01::data {
 class ClientDataSet;
 
 // What a view over a client dataset hears. Reset brackets an open, close or resort;
-// the dataset's own destruction is announced so the observer lets go of it.
+// records changed in place come as one range (first to last, 0-based); the dataset's own
+// destruction is announced so the observer lets go of it.
 class ClientDataSetObserver {
 public:
     virtual ~ClientDataSetObserver() = default;
     virtual void aboutToReset(ClientDataSet&) {}
     virtual void reset(ClientDataSet&) {}
     virtual void recordMoved(ClientDataSet&) {}
-    virtual void recordChanged(ClientDataSet&, int /*index*/) {}
+    virtual void recordsChanged(ClientDataSet&, int /*first*/, int /*last*/) {}
     virtual void destroyed(ClientDataSet&) {}
 };
 

@@ -105,9 +105,9 @@ void DataSource::followCurrent(bool always)
     emit currentRowChanged(row);
 }
 
-void DataSource::recordChanged(ClientDataSet&, int index)
+void DataSource::recordsChanged(ClientDataSet&, int first, int last)
 {
-    emit dataChanged(this->index(index, 0), this->index(index, columnCount() - 1));
+    emit dataChanged(index(first, 0), index(last, columnCount() - 1));
 }
 
 void DataSource::destroyed(ClientDataSet&)

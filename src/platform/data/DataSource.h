@@ -35,7 +35,7 @@ private:
     void aboutToReset(ClientDataSet&) override;
     void reset(ClientDataSet&) override;
     void recordMoved(ClientDataSet&) override;
-    void recordChanged(ClientDataSet&, int index) override;
+    void recordsChanged(ClientDataSet&, int first, int last) override;
     void destroyed(ClientDataSet&) override;
     // Emits currentRowChanged when the current row moved (or always, after a reset).
     void followCurrent(bool always);

@@ -1,6 +1,7 @@
 #include "platform/data/EmbeddedSession.h"
 
 #include "platform/data/EmbeddedCursor.h"
+#include "platform/data/ServerName.h"
 #include "platform/data/SqliteError.h"
 #include "platform/data/SqliteValue.h"
 #include "platform/sql/OracleBuiltins.h"
@@ -93,7 +94,7 @@ void EmbeddedSession::closeDatabase()
 
 void EmbeddedSession::open(const QString& user, const QString& password)
 {
-    const QString nativeDir = QDir::toNativeSeparators(m_directory);
+    const QString nativeDir = ServerName::shown(QDir::toNativeSeparators(m_directory));
     if (m_directory.isEmpty() || !QFileInfo(m_directory).isDir())
         throw DatabaseError::engine(Category::Connection, SQLITE_CANTOPEN,
                                     QStringLiteral("Database directory '%1' does not exist").arg(nativeDir));

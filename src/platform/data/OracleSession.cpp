@@ -1,6 +1,7 @@
 #include "platform/data/OracleSession.h"
 
 #include "platform/core/Error.h"
+#include "platform/data/ServerName.h"
 #include "platform/sql/SecretRedaction.h"
 
 #include <QSqlDatabase>
@@ -94,7 +95,7 @@ OracleSession::OracleSession(const QString& connectString, const QString& user, 
         throw DatabaseError::platform(Category::Connection,
                                       QStringLiteral("Cannot connect to '%1': no Oracle driver is installed "
                                            "(the Qt SQL drivers QOCI and QODBC are both missing)")
-                                .arg(connectString));
+                                .arg(ServerName::shown(connectString)));
     QSqlDatabase db = QSqlDatabase::addDatabase(driver, m_connectionName);
     db.setDatabaseName(connectString);
     db.setUserName(user);
