@@ -128,7 +128,6 @@ int main(int argc, char** argv)
     const double linha = hostdb::demo::kMainLine;
     reports::TRelatorioMonitoramentoDados dados;
     reports::TRelatorioMonitoramento relatorio(dados);
-    relatorio.setParametros(linha, options.date);
     dados.preparaRelatorio(linha, options.date, reports::ListagemGta::PorFaixa);
 
     // From the rows loaded to the first page painted: the window made and shown, the

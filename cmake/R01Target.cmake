@@ -20,15 +20,57 @@ function(r01_expose target scope folder)
   target_include_directories(${target} ${scope} ${root})
 endfunction()
 
+# Every library's headers, each compiled on its own by the normal build (see r01_library).
+add_custom_target(r01_headers ALL)
+
+# No include path climbs with "..": checked by the normal build whenever a source changes.
+set(r01_checked)
+foreach(folder src hostdb tools tests bench examples include)
+  foreach(extension h hpp c cc cpp)
+    list(APPEND r01_checked ${PROJECT_SOURCE_DIR}/${folder}/*.${extension})
+  endforeach()
+endforeach()
+file(GLOB_RECURSE r01_checked CONFIGURE_DEPENDS ${r01_checked})
+list(JOIN r01_checked "\n" r01_listed)
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/include-paths.files CONTENT "${r01_listed}\n")
+add_custom_command(
+  OUTPUT ${PROJECT_BINARY_DIR}/include-paths.checked
+  COMMAND ${CMAKE_COMMAND} -D ROOT=${PROJECT_SOURCE_DIR} -D FILES=${PROJECT_BINARY_DIR}/include-paths.files
+          -D STAMP=${PROJECT_BINARY_DIR}/include-paths.checked -P ${CMAKE_CURRENT_LIST_DIR}/R01IncludePaths.cmake
+  DEPENDS ${r01_checked} ${CMAKE_CURRENT_LIST_DIR}/R01IncludePaths.cmake
+  COMMENT "Checking that no include path climbs with .."
+  VERBATIM)
+add_custom_target(r01_include_paths ALL DEPENDS ${PROJECT_BINARY_DIR}/include-paths.checked)
+
 # r01_library(NAME SOURCES... DEPENDS libs...): one static library per folder. Its own
 # folder's headers and those of what it links are all it sees, so the dependency arrows
 # between folders are enforced by the compiler as well as by the link lines.
+#
+# Every header of the folder (subfolders included) is the library's public header set and
+# is compiled on its own with only what the library exports, as part of the normal build.
+# A header that no source of the library includes is thus still compiled in the library's
+# context, and an include of a folder the library does not link fails there. The set is
+# spelled through the library's include root, so it adds no include directory of its own.
 function(r01_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   r01_expose(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
   r01_warnings(${name})
+
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  if(headers)
+    file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    string(REGEX REPLACE "^(src|tests)/" "" spelling ${relative})
+    set(root ${PROJECT_BINARY_DIR}/include/${name})
+    list(TRANSFORM headers PREPEND ${root}/${spelling}/)
+    target_sources(${name} PUBLIC FILE_SET HEADERS BASE_DIRS ${root} FILES ${headers})
+    # moc already reads each header under its own path, beside its source.
+    set_source_files_properties(${headers} PROPERTIES SKIP_AUTOGEN ON)
+    set_target_properties(${name} PROPERTIES VERIFY_INTERFACE_HEADER_SETS ON)
+    add_dependencies(r01_headers ${name}_verify_interface_header_sets)
+  endif()
 endfunction()
 
 # r01_test(NAME SOURCES... DEPENDS libs...): one Qt Test executable registered with CTest.

@@ -3,6 +3,7 @@
 #include "hostdb/PasswordHash.h"
 #include "hostdb/Schema.h"
 #include "hostdb/SqliteWriter.h"
+#include "platform/core/Clock.h"
 #include "platform/core/DayDate.h"
 
 #include <QDir>
@@ -24,7 +25,7 @@ std::unique_ptr<SqliteWriter> createStandInFiles(const QString& directory)
                 statement.insert(13, schema.name + u'.');
             writer->exec(statement);
         }
-    writer->insert(QStringLiteral("STAND_IN"), {kSchemaVersion, daydate::toDbText(QDateTime::currentDateTime())});
+    writer->insert(QStringLiteral("STAND_IN"), {kSchemaVersion, daydate::toDbText(Clock::server())});
     return writer;
 }
 

@@ -1,5 +1,6 @@
 #include "datamodule/PdvLog.h"
 
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 
 #include <QCoreApplication>
@@ -9,7 +10,7 @@
 
 namespace r01 {
 
-PdvLog::PdvLog(QString folder, Clock clock) : m_folder(std::move(folder)), m_clock(std::move(clock)) {}
+PdvLog::PdvLog(QString folder) : m_folder(std::move(folder)) {}
 
 void PdvLog::save(const QString& msg, const QString& nome) const
 {
@@ -21,7 +22,7 @@ void PdvLog::save(const QString& msg, const QString& nome) const
     if (!QDir().mkpath(dir))
         return;
 
-    const QDateTime now = m_clock();
+    const QDateTime now = Clock::local();
     const QString base = nome.isEmpty() ? QStringLiteral("Notificacoes_") : nome;
     QFile file(QDir(dir).filePath(base + now.toString(QStringLiteral("yyMMdd")) + QStringLiteral(".txt")));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))

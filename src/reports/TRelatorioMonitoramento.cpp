@@ -12,7 +12,7 @@ TRelatorioMonitoramento::TRelatorioMonitoramento(TRelatorioMonitoramentoDados& d
     : TRelatorioMonitoramento(FonteRelatorio{
           dados.ppBDEPipeline1, dados.ppBDEPipeline2, dados.ppBDEPipeline3,
           [&dados] { return dados.ImprimiDataEmissao; },
-          [&dados](double linha, const QDate& data) { return dados.ppSummaryBand1BeforePrint(linha, data); },
+          [&dados] { return dados.ppSummaryBand1BeforePrint(); },
           [] { return LogotipoEmpresa(); }})
 {
 }
@@ -30,12 +30,6 @@ TRelatorioMonitoramento::TRelatorioMonitoramento(FonteRelatorio fonte) : m_fonte
 }
 
 TRelatorioMonitoramento::~TRelatorioMonitoramento() = default;
-
-void TRelatorioMonitoramento::setParametros(double linha, const QDate& data)
-{
-    m_linha = linha;
-    m_data = data;
-}
 
 report::Document TRelatorioMonitoramento::gera()
 {
@@ -62,7 +56,7 @@ void TRelatorioMonitoramento::ppHeaderBand1BeforePrint()
 
 void TRelatorioMonitoramento::ppSummaryBand1BeforePrint()
 {
-    m_relatorio->element(QStringLiteral("ppSubReport1"))->visible = m_fonte.recarregaLegendas(m_linha, m_data);
+    m_relatorio->element(QStringLiteral("ppSubReport1"))->visible = m_fonte.recarregaLegendas();
 }
 
 } // namespace r01::reports

@@ -3,7 +3,6 @@
 #include "platform/report/Document.h"
 #include "platform/report/Report.h"
 
-#include <QDate>
 #include <QImage>
 #include <functional>
 #include <memory>
@@ -15,20 +14,21 @@ class TRelatorioMonitoramentoDados;
 
 // What the report reads while it prints: the three pipelines (rows, "Motivos de
 // Desclassificação", "Habilitações"), the last run's emission-date flag, the legend reload
-// of the summary band (true when the reasons legend has rows) and the company logo.
+// of the summary band for the last run (true when the reasons legend has rows) and the
+// company logo.
 struct FonteRelatorio {
     const report::Pipeline& ppBDEPipeline1;
     const report::Pipeline& ppBDEPipeline2;
     const report::Pipeline& ppBDEPipeline3;
     std::function<bool()> imprimiDataEmissao;
-    std::function<bool(double linha, const QDate& data)> recarregaLegendas;
+    std::function<bool()> recarregaLegendas;
     std::function<std::optional<QImage>()> logotipo;
 };
 
 // `ppRelatorio` as the report form drives it: R01's page definition over its data, with
 // the form's before-print handlers bound — the company logo fetched once in this object's
 // life, the footer's emission date-time shown as the last run decided, and the legends
-// reloaded for the chosen line and date at the summary.
+// reloaded at the summary for the line and date the last run was prepared for.
 class TRelatorioMonitoramento {
 public:
     // Over the data core and the company-logo routine, as the form holds it.
@@ -37,9 +37,6 @@ public:
     ~TRelatorioMonitoramento();
     TRelatorioMonitoramento(const TRelatorioMonitoramento&) = delete;
     TRelatorioMonitoramento& operator=(const TRelatorioMonitoramento&) = delete;
-
-    // The line and date the summary reloads the legends for (the form's lookup and date edit).
-    void setParametros(double linha, const QDate& data);
 
     report::Report& ppRelatorio() { return *m_relatorio; }
     int ppImage1Tag() const { return m_tagLogo; }
@@ -53,8 +50,6 @@ private:
 
     FonteRelatorio m_fonte;
     std::unique_ptr<report::Report> m_relatorio;
-    double m_linha = 0;
-    QDate m_data;
     // The logo image's tag: 1 once the logo was fetched or tried, so later generations
     // reuse the same picture.
     int m_tagLogo = 0;

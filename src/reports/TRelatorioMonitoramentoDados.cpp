@@ -56,6 +56,8 @@ void TRelatorioMonitoramentoDados::preparaRelatorio(double idLinhaProducao, cons
                                                     ListagemGta listagem)
 {
     m_preparado = false;
+    m_idLinhaProducao = idLinhaProducao;
+    m_dataAbate = dataAbate;
     cds_Relatorio.close();
     Q_Relatorio.params().byName(QStringLiteral("ID_LINHA_PRODUCAO")).setAsFloat(idLinhaProducao);
     Q_Relatorio.params().byName(QStringLiteral("DATA_ABATE")).setAsDate(diaDe(dataAbate));
@@ -115,13 +117,13 @@ void TRelatorioMonitoramentoDados::decideDataEmissao(double idLinhaProducao)
     ImprimiDataEmissao = query.fieldByName(QStringLiteral("DATA_EMISSAO_RELATORIO")).asFloat() == 1.0;
 }
 
-bool TRelatorioMonitoramentoDados::ppSummaryBand1BeforePrint(double idLinhaProducao, const QDate& dataAbate)
+bool TRelatorioMonitoramentoDados::ppSummaryBand1BeforePrint()
 {
     cdsLegendaHabilitacoes.close();
     cdsLegendaHabilitacoes.open();
     cdsLegenda.close();
-    Q_Legenda.params().byName(QStringLiteral("ID_LINHA_PRODUCAO")).setAsFloat(idLinhaProducao);
-    Q_Legenda.params().byName(QStringLiteral("DATA_ABATE")).setAsDate(diaDe(dataAbate));
+    Q_Legenda.params().byName(QStringLiteral("ID_LINHA_PRODUCAO")).setAsFloat(m_idLinhaProducao);
+    Q_Legenda.params().byName(QStringLiteral("DATA_ABATE")).setAsDate(diaDe(m_dataAbate));
     cdsLegenda.open();
     return !cdsLegenda.isEmpty();
 }

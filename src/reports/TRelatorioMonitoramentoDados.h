@@ -61,7 +61,8 @@ public:
     double abreLinhasProducao();
 
     // The run's data preparation for a line, a slaughter date and a GTA listing: loads
-    // the report rows, rewrites the key-4 rows, decides the emission-date flag. Any error
+    // the report rows, rewrites the key-4 rows, decides the emission-date flag, and keeps
+    // the line and date for what the run reads later (the summary's legends). Any error
     // stops it where it happens and propagates; the report rows are then closed and
     // preparado() is false, so nothing half-loaded passes as a finished run.
     void preparaRelatorio(double idLinhaProducao, const QDate& dataAbate, ListagemGta listagem);
@@ -74,12 +75,16 @@ public:
     void InsereHabilitacao(int Chave, const QString& Habilitacao, double Qtde);
 
     // The summary band's legend reload: re-reads "Habilitações" and the reasons of the
-    // line and date; true when "Motivos de Desclassificação" has rows and is to be shown.
-    bool ppSummaryBand1BeforePrint(double idLinhaProducao, const QDate& dataAbate);
+    // prepared run's line and date; true when "Motivos de Desclassificação" has rows and
+    // is to be shown.
+    bool ppSummaryBand1BeforePrint();
 
 private:
     void decideDataEmissao(double idLinhaProducao);
 
+    // The line and slaughter date of the last preparaRelatorio call.
+    double m_idLinhaProducao = 0;
+    QDate m_dataAbate;
     bool m_preparado = false;
 };
 

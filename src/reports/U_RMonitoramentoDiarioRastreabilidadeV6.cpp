@@ -1,7 +1,9 @@
 #include "reports/U_RMonitoramentoDiarioRastreabilidadeV6.h"
 
-#include "datamodule/LocalClock.h"
+#include "datamodule/RotinasGlobais.h"
 #include "framework/U_Preview7.h"
+#include "platform/core/Clock.h"
+#include "platform/core/DayDate.h"
 #include "platform/report/PrinterDevice.h"
 #include "platform/ui/FormFactory.h"
 #include "platform/ui/HandlerGuard.h"
@@ -115,18 +117,15 @@ void TF_RMonitoramentoDiarioRastreabilidadeV6::showEvent(QShowEvent* event)
 
 void TF_RMonitoramentoDiarioRastreabilidadeV6::FormShow(QObject*)
 {
-    cxDateEditDataAbate->setDate(QDate::currentDate());
+    cxDateEditDataAbate->setDate(Clock::local().date());
     DBLookupComboBoxLinha->setKeyValue(m_dados->abreLinhasProducao());
 }
 
 void TF_RMonitoramentoDiarioRastreabilidadeV6::B_VisualizaClick(QObject* Sender)
 {
     TCF_Print_Form7::B_VisualizaClick(Sender);
-    const double linha = DBLookupComboBoxLinha->keyValue().toDouble();
-    const QDate data = cxDateEditDataAbate->date();
-    m_dados->preparaRelatorio(linha, data,
+    m_dados->preparaRelatorio(DBLookupComboBoxLinha->keyValue().toDouble(), cxDateEditDataAbate->date(),
                               RbGTANumeroSerie->isChecked() ? ListagemGta::TodaNumeracao : ListagemGta::PorFaixa);
-    m_relatorio->setParametros(linha, data);
     if (Sender == B_Visualiza)
         visualiza();
     else if (Sender == B_Imprime)
@@ -156,8 +155,8 @@ void Ex_F_RMonitoramentoDiarioRastreabilidadeV6(bool modal)
     std::unique_ptr<TF_RMonitoramentoDiarioRastreabilidadeV6> form(
         ui::FormFactory::create<TF_RMonitoramentoDiarioRastreabilidadeV6>());
     F_RMonitoramentoDiarioRastreabilidadeV6 = form.get();
-    const double servidor = RelogioServidor::agora();
-    const double local = LocalClock::now();
+    const double servidor = DataHoraServidor();
+    const double local = daydate::fromDateTime(Clock::local());
     if (modal && !RelogioServidor::confere(servidor, local)) {
         QMessageBox::warning(nullptr, QStringLiteral("Aviso"), QString::fromUtf8(kAvisoRelogio), QMessageBox::Ok);
         return;

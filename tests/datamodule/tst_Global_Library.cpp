@@ -1,13 +1,11 @@
-#include "datamodule/LocalClock.h"
 #include "datamodule/RotinasGlobais.h"
 #include "datamodule/U_Global_Library.h"
 #include "hostdb/DemoDatabase.h"
-#include "hostdb/StandIn.h"
 #include "module/Module.h"
+#include "platform/core/Clock.h"
 #include "platform/core/DayDate.h"
 #include "platform/core/Error.h"
 #include "platform/data/Query.h"
-#include "platform/sql/SessionContext.h"
 #include "platform/ui/FormatSettings.h"
 
 #include <QBuffer>
@@ -39,19 +37,6 @@ class tst_Global_Library : public QObject {
     {
         module::dbSync(connectionText(company, m_access.rolePassword));
     }
-    // The stand-in's server objects with the server's clock stopped at serverNow, for the
-    // sessions opened after this call.
-    static void stopServerClock(const QDateTime& serverNow)
-    {
-        auto catalogue = std::make_shared<data::Catalogue>(*hostdb::standInCatalogue());
-        const data::Catalogue::SessionHook start = catalogue->sessionStart();
-        catalogue->setSessionStart([start, serverNow](data::ServerSession& session) {
-            if (start)
-                start(session);
-            session.context().clock = [serverNow] { return serverNow; };
-        });
-        Global_Library->DBXConnection.setServerObjects(catalogue);
-    }
     static QVariant scalar(const QString& statement)
     {
         data::Query q(Global_Library->DBXConnection);
@@ -78,6 +63,7 @@ private slots:
     {
         module::libExit();
         ui::FormatSettings::instance().resetFromSystem();
+        Clock::setServer({});
     }
 
     void loadLeavesEverythingClosed()
@@ -230,7 +216,7 @@ private slots:
     void serverClockAndKeyedListDelete()
     {
         const QDateTime serverNow(QDate(2026, 3, 10), QTime(23, 59, 58));
-        stopServerClock(serverNow);
+        Clock::setServer([serverNow] { return serverNow; });
         connect();
         QCOMPARE(DataHoraServidor(), daydate::fromDateTime(serverNow));
 
@@ -244,19 +230,6 @@ private slots:
         LimpaClausulaIn(4);
         QCOMPARE(scalar("SELECT COUNT(*) FROM ORVEK.CLAUSULA_IN WHERE CHAVE = 4").toInt(), 0);
         QCOMPARE(scalar("SELECT COUNT(*) FROM ORVEK.CLAUSULA_IN WHERE CHAVE = 5").toInt(), otherKeyRows + 1);
-    }
-
-    void localClockReadsItsSource()
-    {
-        const auto restore = qScopeGuard([] { LocalClock::setSource({}); });
-        const QDateTime fixed(QDate(2026, 3, 10), QTime(21, 0, 1));
-        LocalClock::setSource([fixed] { return fixed; });
-        QCOMPARE(LocalClock::now(), daydate::fromDateTime(fixed));
-
-        LocalClock::setSource({});
-        const double before = daydate::fromDateTime(QDateTime::currentDateTime());
-        const double now = LocalClock::now();
-        QVERIFY(now >= before && now <= daydate::fromDateTime(QDateTime::currentDateTime()));
     }
 
     void logoMissingOrUnreadable()

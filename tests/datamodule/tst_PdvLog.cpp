@@ -1,4 +1,5 @@
 #include "datamodule/PdvLog.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 
 #include <QDir>
@@ -6,16 +7,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using r01::Clock;
 using r01::PdvLog;
 
 class tst_PdvLog : public QObject {
     Q_OBJECT
 private:
     QDateTime m_now;
-    PdvLog logIn(const QString& folder)
-    {
-        return PdvLog(folder, [this] { return m_now; });
-    }
     static QByteArray read(const QString& path)
     {
         QFile f(path);
@@ -23,11 +21,20 @@ private:
     }
 
 private slots:
+    void init()
+    {
+        Clock::setLocal([this] { return m_now; });
+    }
+    void cleanup()
+    {
+        Clock::setLocal({});
+    }
+
     void markersAndTimestamps()
     {
         QTemporaryDir dir;
         m_now = QDateTime(QDate(2025, 3, 5), QTime(14, 7, 9));
-        const PdvLog log = logIn(dir.path());
+        const PdvLog log(dir.path());
         log.save(QStringLiteral("INICIO e FIM da carga"), {});
         log.save(QStringLiteral("linha comum"), {});
         log.save(QStringLiteral("inicio e fim em minúsculas"), {});
@@ -42,7 +49,7 @@ private slots:
     void namedFileAppendsUntilMidnight()
     {
         QTemporaryDir dir;
-        const PdvLog log = logIn(dir.path());
+        const PdvLog log(dir.path());
         m_now = QDateTime(QDate(2026, 12, 15), QTime(23, 59, 59));
         log.save(QStringLiteral("a"), QStringLiteral("Carga_"));
         log.save(QStringLiteral("b"), QStringLiteral("Carga_"));
@@ -67,7 +74,7 @@ private slots:
         QTemporaryDir dir;
         QDir(dir.path()).mkdir(QStringLiteral("sub"));
         m_now = QDateTime(QDate(2025, 3, 5), QTime(14, 7, 9));
-        QVERIFY_THROWS_EXCEPTION(r01::Error, logIn(dir.path()).save(QStringLiteral("x"), nome));
+        QVERIFY_THROWS_EXCEPTION(r01::Error, PdvLog(dir.path()).save(QStringLiteral("x"), nome));
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("sub")});
         QVERIFY(!QFile::exists(QStringLiteral("/tmp/Carga_250305.txt")));
     }
@@ -78,8 +85,8 @@ private slots:
         QFile blocker(dir.filePath("LogPDV"));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        m_now = QDateTime::currentDateTime();
-        logIn(dir.path()).save(QStringLiteral("x"), {});
+        m_now = QDateTime(QDate(2026, 1, 2), QTime(9, 0));
+        PdvLog(dir.path()).save(QStringLiteral("x"), {});
         QVERIFY(QFileInfo(dir.filePath("LogPDV")).isFile());
     }
 };

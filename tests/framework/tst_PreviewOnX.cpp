@@ -60,7 +60,6 @@ void PreviewOnXTest::demoReportPagesZoomsAndShowsThePage()
     const double linha = dados.abreLinhasProducao();
     dados.preparaRelatorio(linha, m_day, reports::ListagemGta::PorFaixa);
     reports::TRelatorioMonitoramento relatorio(dados);
-    relatorio.setParametros(linha, m_day);
 
     TCF_Preview7 preview;
     QImage shot;

@@ -1,3 +1,4 @@
+#include "platform/core/Clock.h"
 #include "platform/report/MemoryPipeline.h"
 #include "platform/report/PdfDevice.h"
 #include "platform/report/ReportGenerator.h"
@@ -41,11 +42,11 @@ struct Relatorio {
     bool imprimiDataEmissao = false;
     std::optional<QImage> logotipo;
     int buscasDoLogotipo = 0;
-    std::vector<std::pair<double, QDate>> recargas;
+    int recargas = 0;
     TRelatorioMonitoramento formulario{FonteRelatorio{
         dados, motivos, habilitacoes, [this] { return imprimiDataEmissao; },
-        [this](double linha, const QDate& data) {
-            recargas.emplace_back(linha, data);
+        [this] {
+            ++recargas;
             return motivos.rowCount() > 0;
         },
         [this] {
@@ -64,12 +65,7 @@ struct Relatorio {
         }
     }
 
-    Document gera()
-    {
-        ReportGenerator generator(*relatorio);
-        generator.setGenerationTime(QDateTime(QDate(2026, 12, 15), QTime(8, 30)));
-        return generator.generate();
-    }
+    Document gera() { return ReportGenerator(*relatorio).generate(); }
 };
 
 bool temRetangulo(const Document::Page& page, int x, int y, int w, int h)
@@ -90,8 +86,14 @@ class RelatorioLayoutTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // The module's short date pattern, as its load sets it: the report prints dates in it.
-    void initTestCase() { r01::ui::FormatSettings::instance().setShortDatePattern("dd/mm/yyyy"); }
+    // The module's short date pattern, as its load sets it: the report prints dates in it;
+    // the emission time is pinned.
+    void initTestCase()
+    {
+        r01::ui::FormatSettings::instance().setShortDatePattern("dd/mm/yyyy");
+        r01::Clock::setLocal([] { return QDateTime(QDate(2026, 12, 15), QTime(8, 30)); });
+    }
+    void cleanupTestCase() { r01::Clock::setLocal({}); }
     void everyPageBeginsWithTheHeaderAndEndsWithTheFooter();
     void columns_data();
     void columns();
@@ -370,7 +372,6 @@ void RelatorioLayoutTest::legends()
     QFETCH(int, motivos);
 
     Relatorio r;
-    r.formulario.setParametros(101, QDate(2025, 12, 15));
     r.lote(1, 1, 4, 6);
     r.habilitacoes.setRows({});
     for (int i = 0; i < habilitacoes; ++i)
@@ -379,8 +380,8 @@ void RelatorioLayoutTest::legends()
         r.motivos.appendRow({QString("M%1").arg(i), QString("Motivo %1").arg(i), 100 + i});
     const Document document = r.gera();
     const Document::Page& page = document.pages.at(0);
-    // The summary reloads the legends once, for the form's line and date.
-    QCOMPARE(r.recargas, (std::vector<std::pair<double, QDate>>{{101.0, QDate(2025, 12, 15)}}));
+    // The summary reloads the legends once.
+    QCOMPARE(r.recargas, 1);
 
     const int topoSumario = kTopoDados + kLinhaDetalhe + kRodapeLote;
     const Primitive* titulo = findText(page, "Habilitações");

@@ -38,13 +38,6 @@ private slots:
         QFETCH(bool, confere);
         QCOMPARE(RelogioServidor::confere(kLocal + diferenca, kLocal), confere);
     }
-
-    void leituraSubstituida()
-    {
-        RelogioServidor::substitui([] { return kLocal; });
-        QCOMPARE(RelogioServidor::agora(), kLocal);
-        RelogioServidor::substitui({});
-    }
 };
 
 QTEST_APPLESS_MAIN(tst_RelogioServidor)

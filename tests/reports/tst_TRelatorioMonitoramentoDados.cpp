@@ -252,7 +252,7 @@ private slots:
         planta().gtaComAnimais(l, l.recebimento, 8, 0, 1);
         auto& d = prepara();
         QCOMPARE(resumo(d.ppBDEPipeline1), QStringList{"1:UE 2/1"});
-        QVERIFY(!d.ppSummaryBand1BeforePrint(PlantaTeste::kLinha, PlantaTeste::kDia));
+        QVERIFY(!d.ppSummaryBand1BeforePrint());
         // The code is listed once per class, each with the code's whole count.
         const report::Pipeline& h = d.ppBDEPipeline3;
         QCOMPARE(h.rowCount(), 2);
@@ -271,7 +271,7 @@ private slots:
         planta().gtaComAnimais(b, b.recebimento, 1, 0, 3);
         planta().gtaComAnimais(b, b.recebimento, 2, 1, 0);
         auto& d = prepara();
-        d.ppSummaryBand1BeforePrint(PlantaTeste::kLinha, PlantaTeste::kDia);
+        d.ppSummaryBand1BeforePrint();
         QStringList legenda;
         double total = 0;
         const report::Pipeline& h = d.ppBDEPipeline3;
@@ -336,7 +336,7 @@ private slots:
         planta().row("REGISTRO_ABATE", {9033, foraDaRastreabilidade.id, 1, null, null, "2025-03-05 07:00:00"});
         planta().row("ABATE_SANITARIO", {9041, foraDaRastreabilidade.id, 2, "2025-03-05 07:00:00"});
         auto& d = prepara();
-        QVERIFY(d.ppSummaryBand1BeforePrint(PlantaTeste::kLinha, PlantaTeste::kDia));
+        QVERIFY(d.ppSummaryBand1BeforePrint());
         QList<QVariantList> motivos;
         for (int i = 0; i < d.ppBDEPipeline2.rowCount(); ++i)
             motivos.append({d.ppBDEPipeline2.value(i, "MOTIVO"), d.ppBDEPipeline2.value(i, "DESCRICAO"),
@@ -352,8 +352,22 @@ private slots:
         const auto l = planta().lote(1, 1, 1);
         planta().gtaComAnimais(l, l.recebimento, 1, 2, 0);
         auto& d = prepara();
-        QVERIFY(!d.ppSummaryBand1BeforePrint(PlantaTeste::kLinha, PlantaTeste::kDia));
+        QVERIFY(!d.ppSummaryBand1BeforePrint());
         QCOMPARE(d.ppBDEPipeline2.rowCount(), 0);
+    }
+
+    // The summary reloads the legends of the run last prepared: the data core keeps its
+    // line and date, so nothing stale is handed back at print time.
+    void legendasDaUltimaExecucaoPreparada()
+    {
+        const auto l = planta().lote(1, 1, 1);
+        planta().gtaComAnimais(l, l.recebimento, 1, 2, 1, "BD");
+        auto& d = prepara();
+        QVERIFY(d.ppSummaryBand1BeforePrint());
+        d.preparaRelatorio(PlantaTeste::kLinha, PlantaTeste::kDia.addDays(-1), ListagemGta::PorFaixa);
+        QVERIFY(!d.ppSummaryBand1BeforePrint());
+        d.preparaRelatorio(PlantaTeste::kLinha, PlantaTeste::kDia, ListagemGta::TodaNumeracao);
+        QVERIFY(d.ppSummaryBand1BeforePrint());
     }
 
     // The host's table need not hold more than the columns the legend reads: the report
@@ -369,7 +383,6 @@ private slots:
         planta().row("REGISTRO_ABATE", {9031, l.id, 2, null, null, "2025-03-05 06:01:00"});
         planta().row("ABATE_SANITARIO", {l.id, 3});
         reports::TRelatorioMonitoramento relatorio(prepara());
-        relatorio.setParametros(PlantaTeste::kLinha, PlantaTeste::kDia);
         const report::Document documento = relatorio.gera();
         QStringList textos;
         for (const report::Primitive& p : documento.pages.back())
@@ -396,7 +409,6 @@ private slots:
         planta().gtaComAnimais(l, l.recebimento, 1, 2, 1, comMotivo ? QVariant("BD") : null);
         planta().gtaComAnimais(l, l.recebimento, 4, 1, 0);
         reports::TRelatorioMonitoramento relatorio(prepara());
-        relatorio.setParametros(PlantaTeste::kLinha, PlantaTeste::kDia);
         const report::Document documento = relatorio.gera();
         QStringList textos;
         for (const report::Document::Page& pagina : documento.pages)
@@ -414,7 +426,6 @@ private slots:
     {
         planta().lote(1, 1);
         reports::TRelatorioMonitoramento relatorio(prepara());
-        relatorio.setParametros(PlantaTeste::kLinha, PlantaTeste::kDia);
         relatorio.gera();
         QVERIFY(relatorio.ppRelatorio().element("ppImage1")->image.isNull());
 
@@ -502,7 +513,7 @@ private slots:
         TRelatorioMonitoramentoDados d;
         const double linha = hostdb::demo::kMainLine;
         d.preparaRelatorio(linha, options.date, ListagemGta::PorFaixa);
-        QVERIFY(d.ppSummaryBand1BeforePrint(linha, options.date));
+        QVERIFY(d.ppSummaryBand1BeforePrint());
 
         auto numero = [](const QVariant& v) { return qint64(v.toDouble()); };
         // Lots of the day, and those on the line (by the lot's own order) with their own class.
@@ -645,7 +656,7 @@ private slots:
         TRelatorioMonitoramentoDados d;
         const double linha = hostdb::demo::kMainLine;
         d.preparaRelatorio(linha, options.date, ListagemGta::PorFaixa);
-        d.ppSummaryBand1BeforePrint(linha, options.date);
+        d.ppSummaryBand1BeforePrint();
 
         // The day's GTAs of the line through their own lot, from farms with a town, with
         // the traceable classes; the caller adds its own tables and conditions.

@@ -2,7 +2,7 @@
 #include "framework/U_Preview7.h"
 #include "hostdb/DemoDatabase.h"
 #include "module/Module.h"
-#include "platform/core/DayDate.h"
+#include "platform/core/Clock.h"
 #include "platform/data/Query.h"
 #include "platform/report/ArchiveDevice.h"
 #include "platform/report/PageViewer.h"
@@ -11,7 +11,6 @@
 #include "platform/ui/SpeedButton.h"
 #include "reports/DBLookupComboBox.h"
 #include "reports/DateEdit.h"
-#include "reports/RelogioServidor.h"
 #include "reports/TRelatorioMonitoramentoDados.h"
 #include "reports/U_RMonitoramentoDiarioRastreabilidadeV6.h"
 #include "support/PdfProbe.h"
@@ -36,14 +35,14 @@
 #include <sqlite3.h>
 
 using namespace r01;
-using reports::RelogioServidor;
 using reports::TF_RMonitoramentoDiarioRastreabilidadeV6;
 
 namespace {
 
 const QDate kDia(2026, 3, 10);
+// The workstation's clock in every test: noon of a day after the demo day.
+const QDateTime kAgora(QDate(2026, 3, 12), QTime(12, 0));
 constexpr double kLinha = 101;
-constexpr double kMinuto = 1.0 / (24 * 60);
 
 // Runs `acao` on the next modal window other than `exceto` once it is on screen: the
 // way a test answers a window that a click opens and waits for.
@@ -193,12 +192,17 @@ private slots:
         m_form.reset();
         module::libExit();
     }
-    void init() { dataDeEmissao(0); }
+    void init()
+    {
+        Clock::setLocal([] { return kAgora; });
+        dataDeEmissao(0);
+    }
     void cleanup()
     {
         m_form.reset();
-        RelogioServidor::substitui({});
         reports::LiberaFormularios();
+        Clock::setServer({});
+        Clock::setLocal({});
     }
 
     void controlesNoLugar_data()
@@ -258,7 +262,7 @@ private slots:
     void mostraHojeEAPrimeiraLinhaDaEmpresa()
     {
         auto& form = mostra();
-        QCOMPARE(form.cxDateEditDataAbate->date(), QDate::currentDate());
+        QCOMPARE(form.cxDateEditDataAbate->date(), kAgora.date());
         QCOMPARE(form.DBLookupComboBoxLinha->keyValue().toDouble(), kLinha);
         QCOMPARE(form.DBLookupComboBoxLinha->currentText(), QStringLiteral("Abate Bovinos - Linha 1"));
         QStringList linhas;
@@ -416,20 +420,20 @@ private slots:
     // hours of the workstation's; otherwise only the warning, and the call returns.
     void relogioDoServidorNaExibicaoModal_data()
     {
-        QTest::addColumn<double>("diferenca");
+        QTest::addColumn<int>("minutos");
         QTest::addColumn<bool>("mostraFormulario");
-        QTest::newRow("2:59 adiantado mostra") << 179 * kMinuto << true;
-        QTest::newRow("exatamente 3:00 adiantado mostra") << 0.125 << true;
-        QTest::newRow("3:01 adiantado avisa") << 181 * kMinuto << false;
-        QTest::newRow("3:01 atrasado avisa") << -181 * kMinuto << false;
-        QTest::newRow("2:59 atrasado mostra") << -179 * kMinuto << true;
+        QTest::newRow("2:59 adiantado mostra") << 179 << true;
+        QTest::newRow("exatamente 3:00 adiantado mostra") << 180 << true;
+        QTest::newRow("3:01 adiantado avisa") << 181 << false;
+        QTest::newRow("3:01 atrasado avisa") << -181 << false;
+        QTest::newRow("2:59 atrasado mostra") << -179 << true;
     }
     void relogioDoServidorNaExibicaoModal()
     {
-        QFETCH(double, diferenca);
+        QFETCH(int, minutos);
         QFETCH(bool, mostraFormulario);
-        RelogioServidor::substitui(
-            [diferenca] { return daydate::fromDateTime(QDateTime::currentDateTime()) + diferenca; });
+        // The stand-in server's SYSDATE, read by the shared server-clock routine.
+        Clock::setServer([minutos] { return kAgora.addSecs(minutos * 60); });
         QString visto;
         quandoAbrir([&](QWidget* janela) {
             if (auto* aviso = qobject_cast<QMessageBox*>(janela)) {
@@ -483,7 +487,8 @@ private slots:
 
     void duasChamadasSemModalDeixamDoisFormularios()
     {
-        RelogioServidor::substitui([] { return 0.0; });
+        // Modeless forms show whatever the server's clock says.
+        Clock::setServer([] { return QDateTime(QDate(1899, 12, 30), QTime(0, 0)); });
         reports::Ex_F_RMonitoramentoDiarioRastreabilidadeV6(false);
         TF_RMonitoramentoDiarioRastreabilidadeV6* primeiro = reports::F_RMonitoramentoDiarioRastreabilidadeV6;
         reports::Ex_F_RMonitoramentoDiarioRastreabilidadeV6(false);
@@ -491,7 +496,7 @@ private slots:
         QVERIFY(primeiro && segundo && primeiro != segundo);
         QVERIFY(primeiro->isVisible() && segundo->isVisible());
         QVERIFY(!primeiro->isModal() && !segundo->isModal());
-        QCOMPARE(segundo->cxDateEditDataAbate->date(), QDate::currentDate());
+        QCOMPARE(segundo->cxDateEditDataAbate->date(), kAgora.date());
         reports::LiberaFormularios();
         QVERIFY(reports::F_RMonitoramentoDiarioRastreabilidadeV6.isNull());
     }

@@ -5,6 +5,7 @@
 #include "StandardOutput.h"
 
 #include "hostdb/DemoDatabase.h"
+#include "platform/core/Clock.h"
 
 namespace r01::cli {
 
@@ -30,7 +31,7 @@ int runDemoDb(const QStringList& args)
             throw BadInput(QStringLiteral("give the directory to write; see r01 demo-db --help"));
 
         hostdb::DemoDayOptions options;
-        options.date = line.isSet(date) ? line.date(date) : QDate::currentDate();
+        options.date = line.isSet(date) ? line.date(date) : Clock::local().date();
         if (line.isSet(lots))
             options.lots = int(line.integer(lots, 1, 5000));
         if (line.isSet(seed))

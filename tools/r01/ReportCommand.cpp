@@ -5,6 +5,7 @@
 #include "OutputFailure.h"
 #include "ResultWriter.h"
 
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/core/OutputFile.h"
 #include "platform/report/ArchiveDevice.h"
@@ -83,7 +84,7 @@ std::optional<ReportOptions> parse(const QStringList& args)
     o.connection.connectionFile = line.value(connection);
     if (line.isSet(lineId))
         o.line = line.id(lineId);
-    o.date = line.isSet(date) ? line.date(date) : QDate::currentDate();
+    o.date = line.isSet(date) ? line.date(date) : Clock::local().date();
     if (line.isSet(gta)) {
         const QString mode = line.value(gta);
         if (mode == QLatin1String("serie"))
@@ -175,14 +176,13 @@ int run(const ReportOptions& o)
         throw BadInput(QStringLiteral("no production line is permitted"));
     }
     dados.preparaRelatorio(line, o.date, o.gta);
-    dados.ppSummaryBand1BeforePrint(line, o.date);
+    dados.ppSummaryBand1BeforePrint();
     if (!o.rowsFile.isEmpty())
         save(o.rowsFile, written(dados.cds_Relatorio, formatOf(o.rowsFile)));
     if (!o.legendsFile.isEmpty())
         save(o.legendsFile, legends(dados, formatOf(o.legendsFile)));
     if (!o.pdfFile.isEmpty() || !o.archiveFile.isEmpty()) {
         TRelatorioMonitoramento relatorio(dados);
-        relatorio.setParametros(line, o.date);
         const report::Document document = relatorio.gera();
         if (!o.pdfFile.isEmpty())
             save(o.pdfFile, [&document](QIODevice& out) { report::PdfDevice::write(document, out); });

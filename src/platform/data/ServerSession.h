@@ -25,7 +25,7 @@ public:
     virtual QVariant value(const QString& key) const = 0;
     virtual void setValue(const QString& key, const QVariant& value) = 0;
 
-    // NLS decimal character, clock: what the Oracle built-ins read.
+    // NLS decimal character, statement time: what the Oracle built-ins read.
     virtual sql::SessionContext& context() = 0;
 
     // Runs SQLite SQL on this session's connection with positional ? arguments.

@@ -1,5 +1,6 @@
 #include "platform/report/ReportGenerator.h"
 
+#include "platform/core/Clock.h"
 #include "platform/core/DayDate.h"
 #include "platform/report/TextMeasurer.h"
 
@@ -601,8 +602,7 @@ ReportGenerator::ReportGenerator(Report& report)
 
 Document ReportGenerator::generate()
 {
-    const QDateTime now = m_generationTime.isValid() ? m_generationTime : QDateTime::currentDateTime();
-    return Run(m_report, now, m_pageDone).generate();
+    return Run(m_report, Clock::local(), m_pageDone).generate();
 }
 
 } // namespace r01::report

@@ -3,7 +3,6 @@
 #include "platform/report/Document.h"
 #include "platform/report/Report.h"
 
-#include <QDateTime>
 #include <functional>
 
 namespace r01::report {
@@ -16,12 +15,12 @@ namespace r01::report {
 // kept together moves to the next page as one unit when it does not fit in what is left
 // and fits on an empty page. Group-scoped sums restart at every group, report-scoped
 // sums run over all records. With no records the page holds only header and footer.
+// Generation date-time variables print the workstation's clock (r01::Clock::local) as
+// it reads when generation starts.
 class ReportGenerator {
 public:
     explicit ReportGenerator(Report& report);
 
-    // The time printed by generation date-time variables; the current time if not set.
-    void setGenerationTime(const QDateTime& time) { m_generationTime = time; }
     // Called with the page number each time a page is complete.
     void setPageDone(std::function<void(int)> pageDone) { m_pageDone = std::move(pageDone); }
 
@@ -29,7 +28,6 @@ public:
 
 private:
     Report& m_report;
-    QDateTime m_generationTime;
     std::function<void(int)> m_pageDone;
 };
 

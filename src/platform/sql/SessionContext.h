@@ -3,7 +3,6 @@
 #include <QChar>
 #include <QDateTime>
 #include <QString>
-#include <functional>
 
 namespace r01::sql {
 
@@ -13,9 +12,9 @@ class SessionContext {
 public:
     QString user;                   // USER: the session's user name, upper case
     QChar decimalSeparator = u'.';  // NLS decimal character used by TO_CHAR of numbers
-    std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
 
-    // SYSDATE is read once per statement: the driver calls this before running one.
+    // SYSDATE is the server's clock (r01::Clock::server), read once per statement: the
+    // driver calls this before running one.
     void beginStatement();
     // The statement's server time, to the second.
     QDateTime now() const { return m_now; }

@@ -1,8 +1,10 @@
+#include "platform/core/Clock.h"
 #include "platform/report/MemoryPipeline.h"
 #include "platform/report/ReportGenerator.h"
 #include "platform/report/TextMeasurer.h"
 #include "support/PageText.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace r01::report;
@@ -542,9 +544,9 @@ void ReportGeneratorTest::defaultDateTimeTextFollowsTheShortDatePattern()
     now.kind = Element::Kind::SystemVariable;
     now.variable = Element::Variable::GenerationDateTime;
     report.footer->add(now);
-    ReportGenerator generator(report);
-    generator.setGenerationTime(QDateTime(QDate(2026, 1, 2), QTime(0, 0)));
-    const QStringList texts = textsIn(generator.generate().pages.at(0));
+    r01::Clock::setLocal([] { return QDateTime(QDate(2026, 1, 2), QTime(0, 0)); });
+    const auto restore = qScopeGuard([] { r01::Clock::setLocal({}); });
+    const QStringList texts = textsIn(ReportGenerator(report).generate().pages.at(0));
     for (const char* expected : {"2025-12-14 10:05:07", "2025-12-15", "2026-01-02 00:00:00"})
         QVERIFY2(texts.contains(QLatin1String(expected)), qPrintable(texts.join('|')));
 }

@@ -1,9 +1,11 @@
+#include "platform/core/Clock.h"
 #include "platform/sql/OracleBuiltins.h"
 #include "platform/sql/SessionContext.h"
 
 #include <QTest>
 #include <sqlite3.h>
 
+using r01::Clock;
 using r01::sql::SessionContext;
 
 namespace {
@@ -70,7 +72,7 @@ private slots:
         QCOMPARE(sqlite3_open(":memory:", &m_db), SQLITE_OK);
         m_session = SessionContext();
         m_session.user = QStringLiteral("OPERADOR");
-        m_session.clock = [] { return QDateTime(QDate(2026, 3, 9), QTime(7, 5, 4, 900)); };
+        Clock::setServer([] { return QDateTime(QDate(2026, 3, 9), QTime(7, 5, 4, 900)); });
         QCOMPARE(r01::sql::registerOracleBuiltins(m_db, &m_session), SQLITE_OK);
     }
 
@@ -78,6 +80,7 @@ private slots:
     {
         sqlite3_close(m_db);
         m_db = nullptr;
+        Clock::setServer({});
     }
 
     void values_data()
@@ -236,10 +239,10 @@ private slots:
     void sysdateIsReadOncePerStatement()
     {
         int calls = 0;
-        m_session.clock = [&calls] {
+        Clock::setServer([&calls] {
             ++calls;
             return QDateTime(QDate(2026, 1, 1), QTime(0, 0, calls));
-        };
+        });
         const Outcome outcome = run(QStringLiteral(
             "SELECT count(DISTINCT ORA_SYSDATE()) FROM (SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3)"));
         QCOMPARE(outcome.value, integer(1));
