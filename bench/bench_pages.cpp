@@ -5,6 +5,7 @@
 //
 // Usage: bench_pages [--rows N] [--memory]
 
+#include "platform/core/Clock.h"
 #include "platform/report/FontSpec.h"
 #include "platform/report/MemoryPipeline.h"
 #include "platform/report/PagePainter.h"
@@ -99,8 +100,8 @@ struct Relatorio {
 
     Document gera()
     {
+        r01::Clock::setLocal([] { return QDateTime(QDate(2026, 12, 15), QTime(8, 30)); });
         ReportGenerator generator(*relatorio);
-        generator.setGenerationTime(QDateTime(QDate(2026, 12, 15), QTime(8, 30)));
         return generator.generate();
     }
 };

@@ -461,7 +461,7 @@ private slots:
     void semTelaOErroDaPrimeiraConsultaChegaAoChamador()
     {
         QFETCH(bool, modal);
-        RelogioServidor::substitui([] { return daydate::fromDateTime(QDateTime::currentDateTime()); });
+        Clock::setServer([] { return kAgora; });
         // Closes whatever waits for a person, so a regression fails instead of hanging.
         QStringList janelas;
         QTimer fecha;
