@@ -4,7 +4,7 @@
 // stars and DECODE over DECODE (both refused). Prints, per shape, the CPU time per KB
 // at each size and the ratio of 1 MB to 1 KB, measured in this one run.
 //
-// Usage: bench_translator
+// Usage: bench_translator [SHAPE...]   (the shapes whose names start with one of these words)
 #include "platform/sql/TranslationError.h"
 #include "platform/sql/Translator.h"
 
@@ -60,7 +60,7 @@ const Shape kShapes[] = {
     {"DECODE over DECODE (refused)", QStringLiteral("select decode(decode(decode(decode(decode(decode(decode(decode("
                                                     "decode(decode(decode(decode(decode(decode(decode(decode(decode("
                                                     "decode(decode(decode(a"),
-     [](int i) { return ", " + number(i) + ", " + number(i); }, QStringLiteral(", 1, 2)").repeated(20) + " from t")},
+     [](int i) { return ", " + number(i) + ", " + number(i); }, QStringLiteral(", 1, 2, 3, 4)").repeated(20) + " from t"},
 };
 
 // Filled in where the shape needs its other half: the (+) conditions, the derived table.
@@ -104,14 +104,21 @@ double microsecondsPerKb(const QString& text, bool& refused)
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    QStringList wanted;
+    for (int i = 1; i < argc; ++i)
+        wanted.append(QString::fromLocal8Bit(argv[i]));
     QTextStream out(stdout);
     const qsizetype sizes[] = {1024, 16 * 1024, 256 * 1024, 1024 * 1024};
     out << "CPU time per KB of statement (best of " << kRounds << ")\n";
     out << qSetFieldWidth(30) << Qt::left << "shape" << qSetFieldWidth(12) << Qt::right << "1 KB" << "16 KB" << "256 KB"
         << "1 MB" << "1 MB / 1 KB" << qSetFieldWidth(0) << "\n";
     for (const Shape& shape : kShapes) {
+        const QString name = QLatin1String(shape.name);
+        if (!wanted.isEmpty()
+            && std::none_of(wanted.begin(), wanted.end(), [&name](const QString& w) { return name.startsWith(w); }))
+            continue;
         std::vector<double> perKb;
         bool refused = false;
         for (qsizetype size : sizes)

@@ -19,6 +19,7 @@ public:
     QList<Token> run(bool goOn)
     {
         QList<Token> tokens;
+        tokens.reserve(m_text.size() / 8 + 1);
         for (;;) {
             Token token;
             if (skipBlanksAndComments()) {
@@ -37,8 +38,8 @@ public:
                 // An unknown character (or "") is one Invalid token; an unterminated
                 // string, name or comment, or one holding a NUL, takes the rest.
                 advance(m_failure.takesRest ? int(m_text.size()) - m_pos : std::max(0, m_failure.offset + 1 - m_pos));
-                token = Token{Token::Kind::Invalid, m_text.mid(m_failure.from, m_pos - m_failure.from), false,
-                              m_failure.from, 0, m_failure.line, m_failure.column};
+                token = Token{Token::Kind::Invalid, QString(), false, m_failure.from, 0, m_failure.line,
+                              m_failure.column};
                 m_failure = {};
             }
             token.length = m_pos - token.offset;
