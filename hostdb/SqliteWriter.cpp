@@ -20,6 +20,12 @@ SqliteWriter::~SqliteWriter()
 {
     for (sqlite3_stmt* statement : std::as_const(m_inserts))
         sqlite3_finalize(statement);
+    // Written, the files go over to write-ahead logging, which the sessions use; closing
+    // the last connection folds the log back in, so no -wal file is left to move along.
+    // A session sets the mode itself where this could not.
+    for (const QString& schema : std::as_const(m_schemas))
+        sqlite3_exec(m_db, QStringLiteral("PRAGMA \"%1\".journal_mode = WAL").arg(schema).toUtf8().constData(), nullptr,
+                     nullptr, nullptr);
     sqlite3_close(m_db);
 }
 
@@ -40,6 +46,7 @@ void SqliteWriter::attach(const QString& file, const QString& schema)
     sqlite3_finalize(statement);
     if (rc != SQLITE_DONE)
         fail(rc, file);
+    m_schemas.append(schema);
 }
 
 void SqliteWriter::exec(const QString& sql)

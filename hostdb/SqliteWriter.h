@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 struct sqlite3;
@@ -10,7 +11,8 @@ struct sqlite3_stmt;
 namespace r01::hostdb {
 
 // The generator's direct access to a new stand-in database: the main file plus the
-// schema files attached to it, written in one transaction with prepared inserts.
+// schema files attached to it, written in one transaction with prepared inserts, and
+// left in write-ahead-log mode when the writer closes.
 // Values bind and failures raise as in the data layer's embedded driver.
 class SqliteWriter {
 public:
@@ -30,6 +32,7 @@ private:
 
     sqlite3* m_db = nullptr;
     QHash<QString, sqlite3_stmt*> m_inserts;
+    QStringList m_schemas{QStringLiteral("main")};
 };
 
 } // namespace r01::hostdb

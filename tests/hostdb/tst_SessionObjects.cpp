@@ -168,6 +168,11 @@ private slots:
             << QStringLiteral("SELECT 1 FROM DUAL WHERE EXISTS (SELECT 1 FROM PAPEL WHERE SENHA_HASH LIKE 'a%')");
         QTest::newRow("dropping a role") << QStringLiteral("DELETE FROM PAPEL");
         QTest::newRow("dropping the marker") << QStringLiteral("DELETE FROM STAND_IN");
+        QTest::newRow("counting the users reads no column") << QStringLiteral("SELECT COUNT(*) FROM USUARIO");
+        QTest::newRow("counting a user's grants in a subquery")
+            << QStringLiteral("SELECT (SELECT COUNT(*) FROM usuario_empresa) N FROM DUAL");
+        QTest::newRow("probing for a role by its row alone")
+            << QStringLiteral("SELECT 1 FROM DUAL WHERE EXISTS (SELECT 1 FROM PAPEL)");
     }
     void securityTablesAreTheServers()
     {

@@ -108,10 +108,16 @@ void EmbeddedSession::open(const QString& user, const QString& password)
         throw DatabaseError::engine(Category::Connection, rc,
                                     QStringLiteral("Cannot open the database in '%1': server.db: %2").arg(nativeDir, reason));
     }
+    // Sessions wait for each other as on a server: a writer waits for the lock instead of
+    // failing, and with write-ahead logging readers and the writer never block each other.
+    sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
     if (m_catalogue->mainDatabasePrivate())
         sqlite3_set_authorizer(m_db, &EmbeddedSession::authorize, this);
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    writeAheadLog(QStringLiteral("main"));
+    for (const QVariantList& row : select(QStringLiteral("SELECT upper(name) FROM main.sqlite_schema WHERE type IN ('table', 'view')")))
+        m_mainTables.insert(row.value(0).toString());
 
     for (const QString& schema : m_catalogue->schemas()) {
         const QString file = QDir(m_directory).filePath(schema + QStringLiteral(".db"));
@@ -120,6 +126,7 @@ void EmbeddedSession::open(const QString& user, const QString& password)
                                         QStringLiteral("Cannot open the database in '%1': schema file %2.db is missing")
                                             .arg(nativeDir, schema));
         exec(QStringLiteral("ATTACH DATABASE ? AS ") + quotedIdentifier(schema), {file});
+        writeAheadLog(schema);
     }
 
     rc = sql::registerOracleBuiltins(m_db, &m_context);
@@ -134,6 +141,16 @@ void EmbeddedSession::open(const QString& user, const QString& password)
         m_catalogue->sessionStart()(*this);
     if (m_catalogue->loginCheck())
         m_catalogue->loginCheck()(*this, user, password);
+}
+
+// The mode is kept in the file; a database the demo generator wrote has it already.
+void EmbeddedSession::writeAheadLog(const QString& schema)
+{
+    const QList<QVariantList> mode = select(QStringLiteral("PRAGMA %1.journal_mode = WAL").arg(quotedIdentifier(schema)));
+    if (mode.value(0).value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
+        throw DatabaseError::platform(Category::Connection,
+                                      QStringLiteral("Cannot open the database in '%1': %2 cannot use write-ahead logging")
+                                          .arg(QDir::toNativeSeparators(m_directory), schema));
 }
 
 void EmbeddedSession::registerFunctions()
@@ -201,14 +218,20 @@ void EmbeddedSession::raise(int resultCode, const QString& context)
     throw sqlite::error(m_db, resultCode, context);
 }
 
-int EmbeddedSession::authorize(void* session, int action, const char*, const char*, const char* database,
-                                const char*)
+int EmbeddedSession::authorize(void* session, int action, const char* first, const char* second,
+                                const char* database, const char*)
 {
-    if (static_cast<EmbeddedSession*>(session)->m_serverDepth > 0)
+    const auto* self = static_cast<EmbeddedSession*>(session);
+    if (self->m_serverDepth > 0)
         return SQLITE_OK;
     // Reading, writing, creating or dropping anything of the main database names it here;
     // attaching its file again under another name would be the way around that.
-    const bool main = database && std::strcmp(database, "main") == 0;
+    bool main = database && std::strcmp(database, "main") == 0;
+    // A table read without any of its columns (COUNT(*), EXISTS) comes with an empty
+    // column and, when the statement does not qualify the table, no database: an
+    // unqualified name is main's when main has it (the session's temp schema holds DUAL only).
+    if (action == SQLITE_READ && !database && second && !*second && first)
+        main = self->m_mainTables.contains(QString::fromUtf8(first).toUpper());
     return main || action == SQLITE_ATTACH || action == SQLITE_DETACH ? SQLITE_DENY : SQLITE_OK;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/sql/SessionContext.h"
 #include "platform/sql/Translation.h"
 
+#include <QSet>
 #include <exception>
 #include <vector>
 
@@ -19,8 +20,13 @@ namespace r01::data {
 // A session on the stand-in database: <directory>/server.db as main, one
 // <directory>/<SCHEMA>.db ATTACHed per catalogue schema, the Oracle built-ins and the
 // catalogue's functions registered, statements translated from the Oracle dialect.
+// Every file is in write-ahead-log mode and a lock is waited for (kBusyTimeoutMs), so
+// sessions of several processes read and write at once as on a server.
 class EmbeddedSession final : public DriverSession, public ServerSession {
 public:
+    // How long a statement waits for another session's lock before ORA-00054.
+    static constexpr int kBusyTimeoutMs = 5000;
+
     // True when database names a stand-in database: a file: URI, or a directory that
     // holds server.db.
     static bool handles(const QString& database);
@@ -67,6 +73,7 @@ private:
     QVariant callServerFunction(const Catalogue::FunctionEntry& entry, const QVariantList& args);
 
     void open(const QString& user, const QString& password);
+    void writeAheadLog(const QString& schema);
     void registerFunctions();
     void runPositional(const QString& sqliteSql, const QVariantList& args, QList<QVariantList>* rows);
     void bindNamed(sqlite3_stmt* statement, const BindValues& binds, const QString& context);
@@ -83,6 +90,7 @@ private:
     // Above zero while a server object (or the session set-up) runs its statements.
     int m_serverDepth = 0;
     QHash<QString, QVariant> m_values;
+    QSet<QString> m_mainTables;  // upper case, for the authorizer
     std::vector<std::unique_ptr<FunctionBinding>> m_functionBindings;
     std::exception_ptr m_pendingError;
     // Results of the functions cached per statement, by name and arguments.

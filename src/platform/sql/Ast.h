@@ -2,6 +2,7 @@
 
 #include "platform/sql/Translation.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -44,7 +45,8 @@ struct Expr {
         Column,    // parts: [schema.][table.]column; outerJoin for a (+) column
         Function,  // parts: the name as written; text: the SQLite name once resolved
         Unary,     // text: "-", "+" or "NOT"; args[0]
-        Binary,    // text: the operator; args[0], args[1]
+        Binary,    // text: the operator; args[0] op args[1] op ... evaluated from the left
+                   // (a chain of one operator is one node; comparisons have two operands)
         Case,      // operand (simple CASE) or null; whens/thens; elseExpr
         Subquery,  // query
         Exists,    // query; negated
@@ -78,6 +80,8 @@ struct Expr {
     // Set by the rewriter: what the expression yields, and the bind it echoes as is.
     ValueType type = ValueType::Unknown;
     QString bindName;
+    // Set by the rewriter: about how many characters the printed subtree takes.
+    qint64 weight = 0;
 };
 
 struct SelectItem {
@@ -85,7 +89,8 @@ struct SelectItem {
     QStringList starQualifier;  // t.* -> ["T"]; empty for a bare *
     bool star = false;
     QString alias;              // empty when none
-    QString sourceText;         // the item as written, for Oracle's default column name
+    QString sourceName;         // Oracle's heading when there is no alias: the item's text
+                                // upper-cased without blanks, quoted parts as written
     Position pos;
     QString name;               // Oracle's column name, set by the rewriter
 };
@@ -106,6 +111,16 @@ struct TableRef {
         if (columnQualifier.size() == 1)
             return qualifier() == columnQualifier.first();
         return columnQualifier.size() == 2 && alias.isEmpty() && name == columnQualifier;
+    }
+    // The same rule as keys for a hash: a table is named by a qualifier whose
+    // qualifierKey is one of its qualifierKeys. No name holds a NUL (the lexer refuses it).
+    static QString qualifierKey(const QStringList& columnQualifier) { return columnQualifier.join(QChar(0)); }
+    QStringList qualifierKeys() const
+    {
+        QStringList keys{qualifier()};
+        if (alias.isEmpty() && name.size() == 2)
+            keys.append(qualifierKey(name));
+        return keys;
     }
 };
 using TableRefPtr = std::shared_ptr<TableRef>;
@@ -129,14 +144,23 @@ using QueryBlockPtr = std::shared_ptr<QueryBlock>;
 
 struct Query {
     QueryBlockPtr block;  // a single SELECT, or null for a set operation
-    QString setOp;        // "UNION", "UNION ALL", "EXCEPT", "INTERSECT"
-    QueryPtr left;
-    QueryPtr right;
+    // A set operation: members[0] setOps[0] members[1] setOps[1] ... Oracle's set
+    // operators bind equally and apply from the left, so a chain of any length is flat.
+    std::vector<QueryPtr> members;
+    QStringList setOps;   // "UNION", "UNION ALL", "EXCEPT", "INTERSECT"
     bool parenthesized = false;
     std::vector<OrderItem> orderBy;
-    // Filled by the rewriter: the result columns, when every one is known.
+    // Filled by the rewriter: the result columns, when every one is known, and where
+    // the first column of each name is.
     QList<ResultColumn> columns;
     bool columnsKnown = false;
+    QHash<QString, qsizetype> columnIndex;
+
+    const ResultColumn* column(const QString& name) const
+    {
+        const auto found = columnIndex.constFind(name);
+        return found == columnIndex.constEnd() ? nullptr : &columns.at(found.value());
+    }
 };
 
 struct Assignment {
@@ -157,6 +181,7 @@ struct Statement {
     QString role;                   // SetRole
     QString password;               // SetRole
     QStringList bindNames;          // distinct, upper case, in order of first use
+    qsizetype sourceLength = 0;     // of the statement's text
 };
 
 // ---- node factories ------------------------------------------------------------

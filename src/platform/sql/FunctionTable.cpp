@@ -73,7 +73,7 @@ const FunctionEntry kFunctions[] = {
     {"ABS", R::None, "ABS", 1, 1, VT::Number, false, false, kNative, nullptr},
     {"COALESCE", R::None, "COALESCE", 2, -1, VT::Unknown, true, false, kNative, nullptr},
     {nullptr, R::JulianDay, "JULIANDAY", 1, 1, VT::Number, false, false, kNative, nullptr},
-    {nullptr, R::DateTime, "DATETIME", 1, 1, VT::Date, false, false, kNative, nullptr},
+    {nullptr, R::DateTime, "ORA_DATE_FROM_DAYS", 1, 1, VT::Date, false, false, kPure, guarded<oraDateFromDays>},
 };
 
 } // namespace

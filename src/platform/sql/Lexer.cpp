@@ -13,13 +13,16 @@ class Scanner {
 public:
     explicit Scanner(const QString& text) : m_text(text) {}
 
+    // Reading stops at the first failure unless goOn: then what cannot be read becomes an
+    // Invalid token and reading goes on. No exception is thrown on the way, so text full
+    // of unknown characters costs no more than any other.
     QList<Token> run(bool goOn)
     {
         QList<Token> tokens;
+        tokens.reserve(m_text.size() / 8 + 1);
         for (;;) {
             Token token;
-            try {
-                skipBlanksAndComments();
+            if (skipBlanksAndComments()) {
                 token.offset = m_pos;
                 token.line = m_line;
                 token.column = column();
@@ -28,18 +31,16 @@ public:
                     return tokens;
                 }
                 scan(token);
-            } catch (const TranslationFault& fault) {
+            }
+            if (m_failure.code != 0) {
                 if (!goOn)
-                    throw;
-                // A character the dialect does not know (or "") is one Invalid token and
-                // reading goes on; an unterminated string, name or comment takes the rest.
-                const bool rest = fault.code != 911 && fault.code != 1741;
-                if (rest)
-                    advance(int(m_text.size()) - m_pos);
-                else
-                    advance(std::max(0, m_failedAt + 1 - m_pos));
-                token = Token{Token::Kind::Invalid, m_text.mid(m_failedAt, m_pos - m_failedAt), false, m_failedAt,
-                              0, m_failedLine, m_failedColumn};
+                    TranslationFault::raise(m_failure.code, m_failure.line, m_failure.column);
+                // An unknown character (or "") is one Invalid token; an unterminated
+                // string, name or comment, or one holding a NUL, takes the rest.
+                advance(m_failure.takesRest ? int(m_text.size()) - m_pos : std::max(0, m_failure.offset + 1 - m_pos));
+                token = Token{Token::Kind::Invalid, QString(), false, m_failure.from, 0, m_failure.line,
+                              m_failure.column};
+                m_failure = {};
             }
             token.length = m_pos - token.offset;
             tokens.append(token);
@@ -47,11 +48,21 @@ public:
     }
 
 private:
+    struct Failure {
+        int code = 0;  // 0: none
+        int offset = 0;
+        int line = 1;
+        int column = 1;
+        bool takesRest = false;
+        int from = 0;  // where the Invalid token starts when reading goes on
+    };
+
     QChar at(int ahead = 0) const
     {
         const int i = m_pos + ahead;
         return i < m_text.size() ? m_text.at(i) : QChar();
     }
+    bool atEnd() const { return m_pos >= m_text.size(); }
     int column() const { return m_pos - m_lineStart + 1; }
 
     void advance(int count = 1)
@@ -65,23 +76,24 @@ private:
         }
     }
 
-    // offset, line and column: where the part that cannot be read starts.
-    [[noreturn]] void fail(int code, int offset, int line, int column)
+    // offset, line and column: where the part that cannot be read starts. Returns false
+    // so that a scanning step can end with "return fail(...)".
+    bool fail(int code, int offset, int line, int column, bool takesRest)
     {
-        m_failedAt = offset;
-        m_failedLine = line;
-        m_failedColumn = column;
-        TranslationFault::raise(code, line, column);
+        m_failure = Failure{code, offset, line, column, takesRest, offset};
+        return false;
     }
-    [[noreturn]] void fail(int code, const Token& token) { fail(code, token.offset, token.line, token.column); }
+    bool fail(int code, const Token& token, bool takesRest) { return fail(code, token.offset, token.line, token.column, takesRest); }
+    bool failHere(int code, bool takesRest) { return fail(code, m_pos, m_line, column(), takesRest); }
 
-    void skipBlanksAndComments()
+    // False when a comment is not terminated.
+    bool skipBlanksAndComments()
     {
         for (;;) {
             if (at().isSpace()) {
                 advance();
             } else if (at() == u'-' && at(1) == u'-') {
-                while (m_pos < m_text.size() && at() != u'\n')
+                while (!atEnd() && at() != u'\n')
                     advance();
             } else if (at() == u'/' && at(1) == u'*') {
                 const int start = m_pos;
@@ -89,13 +101,13 @@ private:
                 const int col = column();
                 advance(2);
                 while (!(at() == u'*' && at(1) == u'/')) {
-                    if (m_pos >= m_text.size())
-                        fail(1742, start, line, col);
+                    if (atEnd())
+                        return fail(1742, start, line, col, true);
                     advance();
                 }
                 advance(2);
             } else {
-                return;
+                return true;
             }
         }
     }
@@ -109,14 +121,17 @@ private:
             token.kind = Token::Kind::Identifier;
             token.text = m_text.mid(token.offset, m_pos - token.offset).toUpper();
         } else if (c == u'"') {
-            scanQuoted(token, u'"');
-            if (token.text.isEmpty())
-                fail(1741, token);
+            if (!scanQuoted(token, u'"'))
+                return;
+            if (token.text.isEmpty()) {
+                fail(1741, token, false);
+                return;
+            }
             token.kind = Token::Kind::Identifier;
             token.quoted = true;
         } else if (c == u'\'') {
-            scanQuoted(token, u'\'');
-            token.kind = Token::Kind::String;
+            if (scanQuoted(token, u'\''))
+                token.kind = Token::Kind::String;
         } else if (c.isDigit() || (c == u'.' && at(1).isDigit())) {
             scanNumber(token);
         } else if (c == u':') {
@@ -125,8 +140,10 @@ private:
             // SQLite takes no '#' in a parameter name.
             while (isIdentifierPart(at()) && at() != u'#')
                 advance();
-            if (m_pos == start)
-                fail(911, token);
+            if (m_pos == start) {
+                fail(911, token, false);
+                return;
+            }
             token.kind = Token::Kind::Bind;
             token.text = m_text.mid(start, m_pos - start).toUpper();
         } else if (c == u'(' && outerJoinMarkerLength() > 0) {
@@ -152,14 +169,15 @@ private:
         return at(i) == u')' ? i + 1 : 0;
     }
 
-    void scanQuoted(Token& token, QChar quote)
+    // A NUL inside a string or quoted name is refused: SQLite would read the printed
+    // text only up to it.
+    bool scanQuoted(Token& token, QChar quote)
     {
         advance();
         QString value;
         for (;;) {
-            if (m_pos >= m_text.size()) {
-                fail(quote == u'\'' ? 1756 : 1740, token);
-            }
+            if (atEnd())
+                return fail(quote == u'\'' ? 1756 : 1740, token, true);
             if (at() == quote) {
                 if (quote == u'\'' && at(1) == quote) {
                     value.append(quote);
@@ -169,10 +187,16 @@ private:
                 advance();
                 break;
             }
+            if (at().isNull()) {
+                failHere(911, true);
+                m_failure.from = token.offset;
+                return false;
+            }
             value.append(at());
             advance();
         }
         token.text = value;
+        return true;
     }
 
     void scanNumber(Token& token)
@@ -206,8 +230,10 @@ private:
             }
         }
         static const QString single = QStringLiteral("()+-*/,.=<>;");
-        if (!single.contains(at()))
-            fail(911, token);
+        if (!single.contains(at())) {
+            fail(911, token, false);
+            return;
+        }
         token.kind = Token::Kind::Symbol;
         token.text = at();
         advance();
@@ -217,9 +243,7 @@ private:
     int m_pos = 0;
     int m_line = 1;
     int m_lineStart = 0;
-    int m_failedAt = 0;
-    int m_failedLine = 1;
-    int m_failedColumn = 1;
+    Failure m_failure;
 };
 
 } // namespace

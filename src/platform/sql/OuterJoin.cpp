@@ -2,7 +2,10 @@
 
 #include "platform/sql/TranslationFault.h"
 
+#include <QHash>
+#include <functional>
 #include <map>
+#include <queue>
 #include <set>
 
 namespace r01::sql {
@@ -63,24 +66,33 @@ void checkNotUnderOrIn(const Expr& e, bool under)
 void splitConjuncts(const ExprPtr& e, std::vector<ExprPtr>& out)
 {
     if (e->kind == Expr::Kind::Binary && e->text == u"AND") {
-        splitConjuncts(e->args[0], out);
-        splitConjuncts(e->args[1], out);
+        for (const ExprPtr& operand : e->args)
+            splitConjuncts(operand, out);
     } else {
         out.push_back(e);
     }
 }
 
+// One AND node of any number of operands, as the parser makes a chain.
 ExprPtr conjunction(const std::vector<ExprPtr>& parts)
 {
-    ExprPtr result;
-    for (const ExprPtr& part : parts)
-        result = result ? makeOperator(Expr::Kind::Binary, QStringLiteral("AND"), {result, part}, part->pos) : part;
-    return result;
+    if (parts.size() < 2)
+        return parts.empty() ? nullptr : parts.front();
+    return makeOperator(Expr::Kind::Binary, QStringLiteral("AND"), parts, parts[1]->pos);
 }
 
 class Planner {
 public:
-    explicit Planner(QueryBlock& b) : m_block(b) {}
+    explicit Planner(QueryBlock& b) : m_block(b)
+    {
+        // The first table a qualifier names wins.
+        for (size_t i = 0; i < m_block.from.size(); ++i) {
+            for (const QString& key : m_block.from[i].table->qualifierKeys()) {
+                if (!m_tables.contains(key))
+                    m_tables.insert(key, int(i));
+            }
+        }
+    }
 
     void run(const std::vector<OrderItem>& orderBy)
     {
@@ -119,12 +131,10 @@ private:
     int tableOf(const Expr& column) const
     {
         const QStringList& p = column.parts;
-        if (p.size() > 1) {
-            const QStringList qualifier = p.first(p.size() - 1);
-            for (size_t i = 0; i < m_block.from.size(); ++i) {
-                if (m_block.from[i].table->isNamedBy(qualifier))
-                    return int(i);
-            }
+        if (p.size() == 2 || p.size() == 3) {
+            const auto found = m_tables.constFind(TableRef::qualifierKey(p.first(p.size() - 1)));
+            if (found != m_tables.constEnd())
+                return found.value();
         }
         if (p.size() == 1 && m_block.from.size() == 1)
             return 0;
@@ -175,36 +185,49 @@ private:
         }
     }
 
+    // Preserved tables first in their order, then each optional table as soon as every
+    // table it is joined to is placed, the first in FROM order among those ready.
     void reorder()
     {
         const int count = int(m_block.from.size());
         std::vector<int> order;
-        std::set<int> placed;
+        const auto tables = static_cast<size_t>(count);
+        std::vector<int> waitingFor(tables, 0);
+        std::vector<std::vector<int>> waitedBy(tables);
+        std::priority_queue<int, std::vector<int>, std::greater<>> ready;
         for (int i = 0; i < count; ++i) {
-            if (!m_preserved.count(i)) {
+            const auto preserved = m_preserved.find(i);
+            if (preserved == m_preserved.end()) {
                 order.push_back(i);
-                placed.insert(i);
+                continue;
             }
-        }
-        while (int(order.size()) < count) {
-            int next = -1;
-            for (int i = 0; i < count && next < 0; ++i) {
-                if (placed.count(i) || !m_preserved.count(i))
-                    continue;
-                bool ready = true;
-                for (int p : m_preserved.at(i))
-                    ready = ready && placed.count(p);
-                if (ready)
-                    next = i;
-            }
-            if (next < 0) {
-                for (int i = 0; i < count; ++i) {
-                    if (!placed.count(i))
-                        fail(1416, m_markers.at(i));
+            for (int p : preserved->second) {
+                if (m_preserved.count(p)) {
+                    ++waitingFor[size_t(i)];
+                    waitedBy[size_t(p)].push_back(i);
                 }
             }
+            if (waitingFor[size_t(i)] == 0)
+                ready.push(i);
+        }
+        while (!ready.empty()) {
+            const int next = ready.top();
+            ready.pop();
             order.push_back(next);
-            placed.insert(next);
+            for (int waiting : waitedBy[size_t(next)]) {
+                if (--waitingFor[size_t(waiting)] == 0)
+                    ready.push(waiting);
+            }
+        }
+        if (int(order.size()) < count) {
+            // Tables joined to each other in a circle: the first of them is named.
+            std::vector<bool> placed(tables, false);
+            for (int i : order)
+                placed[size_t(i)] = true;
+            for (int i = 0; i < count; ++i) {
+                if (!placed[size_t(i)])
+                    fail(1416, m_markers.at(i));
+            }
         }
 
         bool reordered = false;
@@ -248,12 +271,16 @@ private:
                 SelectItem expanded = item;
                 expanded.starQualifier = QStringList{qualifier};
                 items.push_back(expanded);
+                // Each is a column at least: Oracle's limit on a select list bounds the copies.
+                if (items.size() > 1000)
+                    fail(1792, item.pos);
             }
         }
         m_block.items = items;
     }
 
     QueryBlock& m_block;
+    QHash<QString, int> m_tables;  // qualifier -> index in FROM
     std::map<int, std::set<int>> m_preserved;  // optional table -> the tables it is joined to
     std::map<int, std::vector<ExprPtr>> m_conditions;
     std::map<int, Position> m_markers;

@@ -4,12 +4,15 @@
 #include "platform/sql/TranslationFault.h"
 
 #include <QSet>
+#include <algorithm>
 
 namespace r01::sql {
 
 using namespace ast;
 
 namespace {
+
+constexpr qsizetype kLongestName = 128;
 
 // Words that end an expression or a name list, so they can never be taken as an alias.
 bool isReserved(const Token& t)
@@ -39,9 +42,13 @@ public:
     Statement parseStatement()
     {
         Statement s;
+        s.sourceLength = m_text.size();
+        QSet<QString> seen;
         for (const Token& t : m_tokens) {
-            if (t.kind == Token::Kind::Bind && !s.bindNames.contains(t.text))
+            if (t.kind == Token::Kind::Bind && !seen.contains(t.text)) {
+                seen.insert(t.text);
                 s.bindNames.append(t.text);
+            }
         }
         const Token& t = peek();
         if (t.isWord("SELECT") || t.isSymbol("(")) {
@@ -110,10 +117,11 @@ private:
 
     [[noreturn]] static void fail(int code, const Token& at) { TranslationFault::raise(code, at.line, at.column); }
 
-    // Every level of nesting (a parenthesis, a subquery, an operand of an operator
-    // chain or of a prefix operator) counts towards one limit, so that no pass over the
-    // tree (this parser, the rewriter, the printer, the tree's destruction) can run out
-    // of stack, whatever the statement.
+    // Every level of nesting (a parenthesis, a subquery, a function call, a CASE, an IN
+    // list, a prefix operator, an operator chain or a change of operator inside one, a
+    // division) counts towards one limit, so that no pass over the tree (this parser, the
+    // rewriter, the printer, the tree's destruction) can run out of stack, whatever the
+    // statement. A chain of one operator is one node however long it is.
     class Depth {
     public:
         explicit Depth(ParserImpl& parser) : m_parser(parser) {}
@@ -165,6 +173,28 @@ private:
         }
         return parts;
     }
+    // Oracle's heading for an unaliased item: its text upper-cased without blanks, quoted
+    // parts ('text', "Name") as written, cut at the longest name Oracle gives.
+    QString expressionName(int from, int to) const
+    {
+        QString name;
+        QChar quote;
+        for (int i = from; i < to && name.size() < kLongestName; ++i) {
+            const QChar c = m_text.at(i);
+            if (!quote.isNull()) {
+                name.append(c);
+                if (c == quote)
+                    quote = QChar();
+            } else if (c == u'\'' || c == u'"') {
+                name.append(c);
+                quote = c;
+            } else if (!c.isSpace()) {
+                name.append(c.toUpper());
+            }
+        }
+        return name;
+    }
+
     QString parseOptionalAlias()
     {
         if (peek().kind == Token::Kind::Identifier && (peek().quoted || !isReserved(peek())))
@@ -187,12 +217,13 @@ private:
                 op = QStringLiteral("INTERSECT");
             else
                 break;
-            depth.deeper(peek());
-            auto compound = std::make_shared<Query>();
-            compound->setOp = op;
-            compound->left = q;
-            compound->right = parseSetOperand();
-            q = compound;
+            if (q->members.empty() || q->parenthesized) {
+                auto compound = std::make_shared<Query>();
+                compound->members.push_back(q);
+                q = compound;
+            }
+            q->setOps.append(op);
+            q->members.push_back(parseSetOperand());
         }
         if (peek().isWord("ORDER")) {
             if (!q->orderBy.empty())
@@ -268,7 +299,7 @@ private:
             }
         }
         item.expr = parseExpr();
-        item.sourceText = m_text.mid(start.offset, consumedEnd() - start.offset);
+        item.sourceName = expressionName(start.offset, consumedEnd());
         if (acceptWord("AS")) {
             if (peek().kind != Token::Kind::Identifier)
                 fail(923, peek());
@@ -364,35 +395,38 @@ private:
         return makeOperator(Expr::Kind::Binary, op, {std::move(left), std::move(right)}, positionOf(at));
     }
 
-    ExprPtr parseExpr()
-    {
-        Depth depth(*this, peek());
-        return parseOr();
-    }
+    ExprPtr parseExpr() { return parseOr(); }
 
-    // Operator chains are loops building a left-deep tree; each operator is a level.
-    ExprPtr parseOr()
+    // Operators of one precedence level, loosest first; '/' is no chain: the rewriter
+    // turns each division into a call of its own.
+    ExprPtr parseOr() { return parseChain({"OR"}, &ParserImpl::parseAnd); }
+    ExprPtr parseAnd() { return parseChain({"AND"}, &ParserImpl::parseNot); }
+
+    // One node per run of the same operator: "a + b + c" is one node of three operands.
+    // Where the operator changes, the run so far becomes the first operand of a new node
+    // one level deeper ("a + b - c" is -(+(a, b), c)), as it is for every division.
+    ExprPtr parseChain(std::initializer_list<const char*> operators, ExprPtr (ParserImpl::*operand)())
     {
         Depth depth(*this);
-        ExprPtr left = parseAnd();
-        while (peek().isWord("OR")) {
-            const Token& op = next();
+        ExprPtr left = (this->*operand)();
+        for (;;) {
+            const Token& op = peek();
+            const bool isOperator = std::any_of(operators.begin(), operators.end(), [&op](const char* o) {
+                return op.isWord(o) || op.isSymbol(o);
+            });
+            if (!isOperator)
+                return left;
+            next();
+            // Extending a node of the same operator keeps the order of evaluation, even
+            // one written in parentheses: "(a - b) - c" is -(a, b, c).
+            const bool extends = left->kind == Expr::Kind::Binary && left->text == op.text && op.text != u"/";
+            if (extends) {
+                left->args.push_back((this->*operand)());
+                continue;
+            }
             depth.deeper(op);
-            left = binary(QStringLiteral("OR"), left, parseAnd(), op);
+            left = binary(op.text, left, (this->*operand)(), op);
         }
-        return left;
-    }
-
-    ExprPtr parseAnd()
-    {
-        Depth depth(*this);
-        ExprPtr left = parseNot();
-        while (peek().isWord("AND")) {
-            const Token& op = next();
-            depth.deeper(op);
-            left = binary(QStringLiteral("AND"), left, parseNot(), op);
-        }
-        return left;
     }
 
     ExprPtr parseNot()
@@ -451,6 +485,7 @@ private:
             return e;
         }
         if (acceptWord("IN")) {
+            Depth depth(*this, op);
             expectSymbol("(", 906);
             ExprPtr e;
             if (atQueryStart()) {
@@ -479,29 +514,8 @@ private:
         return left;
     }
 
-    ExprPtr parseAdditive()
-    {
-        Depth depth(*this);
-        ExprPtr left = parseMultiplicative();
-        while (peek().isSymbol("+") || peek().isSymbol("-") || peek().isSymbol("||")) {
-            const Token& op = next();
-            depth.deeper(op);
-            left = binary(op.text, left, parseMultiplicative(), op);
-        }
-        return left;
-    }
-
-    ExprPtr parseMultiplicative()
-    {
-        Depth depth(*this);
-        ExprPtr left = parseUnary();
-        while (peek().isSymbol("*") || peek().isSymbol("/")) {
-            const Token& op = next();
-            depth.deeper(op);
-            left = binary(op.text, left, parseUnary(), op);
-        }
-        return left;
-    }
+    ExprPtr parseAdditive() { return parseChain({"+", "-", "||"}, &ParserImpl::parseMultiplicative); }
+    ExprPtr parseMultiplicative() { return parseChain({"*", "/"}, &ParserImpl::parseUnary); }
 
     ExprPtr parseUnary()
     {
@@ -546,6 +560,7 @@ private:
                     expectClose();
                     return e;
                 }
+                Depth depth(*this, t);
                 ExprPtr e = parseExpr();
                 expectClose();
                 return e;
@@ -588,9 +603,10 @@ private:
 
     ExprPtr parseCall(const QStringList& name, const Token& start)
     {
+        const Token& open = next();
+        Depth depth(*this, open);
         ExprPtr e = make(Expr::Kind::Function, start);
         e->parts = name;
-        next();  // (
         if (name.size() == 1 && name.first() == u"COUNT" && peek().isSymbol("*")) {
             next();
             e->star = true;
@@ -624,6 +640,7 @@ private:
 
     ExprPtr parseCase()
     {
+        Depth depth(*this, peek());
         ExprPtr e = make(Expr::Kind::Case, next());
         if (!peek().isWord("WHEN"))
             e->operand = parseExpr();

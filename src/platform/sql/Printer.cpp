@@ -98,10 +98,13 @@ public:
     QString query(const Query& q)
     {
         QString text;
-        if (q.block)
+        if (q.block) {
             text = block(*q.block);
-        else
-            text = operand(*q.left) + u' ' + q.setOp + u' ' + operand(*q.right);
+        } else {
+            text = operand(*q.members.front());
+            for (qsizetype i = 0; i < q.setOps.size(); ++i)
+                text += u' ' + q.setOps[i] + u' ' + operand(*q.members[size_t(i) + 1]);
+        }
         if (!q.orderBy.empty())
             text += QStringLiteral(" ORDER BY ") + orderItems(q.orderBy);
         return text;
@@ -250,9 +253,11 @@ private:
             const int level = binaryPrecedence(e.text);
             // Comparisons do not chain; other operators associate to the left.
             const bool comparison = level == EqualityLevel || level == RelationLevel;
-            return {operandAt(*e.args[0], comparison ? level + 1 : level) + u' ' + e.text + u' '
-                        + operandAt(*e.args[1], level + 1),
-                    level};
+            QString text = operandAt(*e.args[0], comparison ? level + 1 : level);
+            const QString op = u' ' + e.text + u' ';
+            for (size_t i = 1; i < e.args.size(); ++i)
+                text += op + operandAt(*e.args[i], level + 1);
+            return {text, level};
         }
         case Expr::Kind::Case: {
             QString text = QStringLiteral("CASE");

@@ -5,11 +5,26 @@
 #include "platform/sql/Printer.h"
 #include "platform/sql/TranslationFault.h"
 
+#include <algorithm>
+#include <span>
+
 namespace r01::sql {
 
 using namespace ast;
 
 namespace {
+
+// Oracle's limit on the columns of a table, view or select list. A star over a derived
+// table copies its column list, so without it "SELECT *, * FROM (SELECT *, * ...)"
+// would double the list at every level.
+constexpr qsizetype kMostColumns = 1000;
+
+// What DECODE's repeated operand may add to the translation: 4 characters for each of
+// the statement's and this many more.
+constexpr qint64 kRepeatedAllowance = 1024 * 1024;
+
+// The most operands of one operator node or one call the printer gives SQLite.
+constexpr size_t kWidestNode = 100;
 
 // A table columns may come from: a FROM entry or a statement's target table, or (with
 // no table) a query whose own result columns ORDER BY may name.
@@ -17,7 +32,46 @@ struct ScopeTable {
     const TableRef* table = nullptr;
     const Query* derived = nullptr;  // the derived table's query, or the query ORDER BY belongs to
 };
-using Scope = std::vector<ScopeTable>;
+
+// The tables of one query level, with what a column reference looks up in them kept in
+// hashes, so that a statement naming many tables and columns costs no more per column.
+class Scope {
+public:
+    void add(const ScopeTable& t)
+    {
+        const qsizetype index = qsizetype(m_tables.size());
+        m_tables.push_back(t);
+        if (t.table) {
+            for (const QString& key : t.table->qualifierKeys())
+                if (!m_byQualifier.contains(key))  // the first table so named wins
+                    m_byQualifier.insert(key, index);
+        }
+        if (!t.derived || !t.derived->columnsKnown) {
+            m_allKnown = false;
+            return;
+        }
+        for (const ResultColumn& c : t.derived->columns) {
+            if (!m_columns.contains(c.name))
+                m_columns.insert(c.name, &c);
+        }
+    }
+    const std::vector<ScopeTable>& tables() const { return m_tables; }
+    const ScopeTable* table(const QStringList& qualifier) const
+    {
+        const auto found = m_byQualifier.constFind(TableRef::qualifierKey(qualifier));
+        return found == m_byQualifier.constEnd() ? nullptr : &m_tables[size_t(found.value())];
+    }
+    // The first derived table's column of that name.
+    const ResultColumn* column(const QString& name) const { return m_columns.value(name); }
+    // Every table is a derived table whose columns are known.
+    bool allKnown() const { return m_allKnown; }
+
+private:
+    std::vector<ScopeTable> m_tables;
+    QHash<QString, qsizetype> m_byQualifier;
+    QHash<QString, const ResultColumn*> m_columns;
+    bool m_allKnown = true;
+};
 
 // The rewriter's own call for an operator or construct.
 ExprPtr rewriteCall(Rewrite rewrite, std::vector<ExprPtr> args, const Position& pos)
@@ -43,37 +97,17 @@ ValueType firstKnown(const std::vector<ExprPtr>& exprs)
     return ValueType::Unknown;
 }
 
-// Oracle's heading for an unaliased expression: its text upper-cased without blanks;
-// quoted parts ('text', "Name") are kept as written.
-QString expressionName(const QString& source)
-{
-    QString name;
-    QChar quote;
-    for (const QChar c : source) {
-        if (!quote.isNull()) {
-            name.append(c);
-            if (c == quote)
-                quote = QChar();
-        } else if (c == u'\'' || c == u'"') {
-            name.append(c);
-            quote = c;
-        } else if (!c.isSpace()) {
-            name.append(c.toUpper());
-        }
-    }
-    return name;
-}
-
 class RewriterImpl {
 public:
     void statement(Statement& s)
     {
+        m_mostRepeated = 4 * qint64(s.sourceLength) + kRepeatedAllowance;
         switch (s.kind) {
         case Statement::Kind::Select:
             query(*s.query);
             break;
         case Statement::Kind::Insert:
-            m_scopes.push_back({ScopeTable{s.target.get(), nullptr}});
+            pushTarget(s);
             for (ExprPtr& v : s.values)
                 expr(v);
             m_scopes.pop_back();
@@ -82,7 +116,7 @@ public:
             break;
         case Statement::Kind::Update:
         case Statement::Kind::Delete:
-            m_scopes.push_back({ScopeTable{s.target.get(), nullptr}});
+            pushTarget(s);
             for (Assignment& a : s.sets)
                 expr(a.value);
             if (s.where)
@@ -96,6 +130,12 @@ public:
     }
 
 private:
+    void pushTarget(const Statement& s)
+    {
+        m_scopes.emplace_back();
+        m_scopes.back().add({s.target.get(), nullptr});
+    }
+
     [[noreturn]] static void invalidIdentifier(const QString& name, const Position& pos)
     {
         TranslationFault::raise(904, pos.line, pos.column, u'"' + name + u'"');
@@ -108,12 +148,14 @@ private:
             block(q, *q.block);
             return;
         }
-        query(*q.left);
-        query(*q.right);
-        q.columns = q.left->columns;
-        q.columnsKnown = q.left->columnsKnown;
+        for (const QueryPtr& member : q.members)
+            query(*member);
+        q.columns = q.members.front()->columns;
+        q.columnsKnown = q.members.front()->columnsKnown;
+        q.columnIndex = q.members.front()->columnIndex;
         // ORDER BY of a set operation names its result columns only.
-        m_scopes.push_back({ScopeTable{nullptr, &q}});
+        m_scopes.emplace_back();
+        m_scopes.back().add({nullptr, &q});
         orderItems(q.orderBy);
         m_scopes.pop_back();
     }
@@ -126,9 +168,9 @@ private:
             TableRef& t = *entry.table;
             if (t.kind == TableRef::Kind::Derived)
                 query(*t.query);
-            scope.push_back({&t, t.kind == TableRef::Kind::Derived ? t.query.get() : nullptr});
+            scope.add({&t, t.kind == TableRef::Kind::Derived ? t.query.get() : nullptr});
         }
-        m_scopes.push_back(scope);
+        m_scopes.push_back(std::move(scope));
         for (FromEntry& entry : b.from) {
             if (entry.on)
                 expr(entry.on);
@@ -147,7 +189,7 @@ private:
         }
         resultColumns(q, b);
         // ORDER BY may also name the select list's own columns.
-        m_scopes.back().push_back({nullptr, &q});
+        m_scopes.back().add({nullptr, &q});
         orderItems(q.orderBy);
         m_scopes.pop_back();
     }
@@ -161,31 +203,43 @@ private:
             return e.parts.last();
         if (e.kind == Expr::Kind::Cast && e.args[0]->kind == Expr::Kind::Column)
             return e.args[0]->parts.last();
-        return expressionName(item.sourceText);
+        return item.sourceName;
     }
 
     void resultColumns(Query& q, const QueryBlock& b)
     {
         q.columns.clear();
+        q.columnIndex.clear();
         q.columnsKnown = true;
         const Scope& scope = m_scopes.back();
+        auto append = [&q](const ResultColumn& c, const Position& pos) {
+            if (q.columns.size() == kMostColumns)
+                TranslationFault::raise(1792, pos.line, pos.column);
+            if (!q.columnIndex.contains(c.name))
+                q.columnIndex.insert(c.name, q.columns.size());
+            q.columns.append(c);
+        };
         for (const SelectItem& item : b.items) {
             if (!item.star) {
-                q.columns.append(ResultColumn{item.name, item.expr->type, item.expr->bindName});
+                append(ResultColumn{item.name, item.expr->type, item.expr->bindName}, item.pos);
                 continue;
             }
-            for (const ScopeTable& t : scope) {
-                if (!item.starQualifier.isEmpty() && !(t.table && t.table->isNamedBy(item.starQualifier)))
-                    continue;
+            const ScopeTable* named = item.starQualifier.isEmpty() ? nullptr : scope.table(item.starQualifier);
+            if (!item.starQualifier.isEmpty() && !named)
+                continue;
+            for (const ScopeTable& t : named ? std::span(named, 1) : std::span(scope.tables())) {
                 if (!t.derived || !t.derived->columnsKnown) {
                     q.columnsKnown = false;
                     continue;
                 }
-                q.columns.append(t.derived->columns);
+                for (const ResultColumn& c : t.derived->columns)
+                    append(c, item.pos);
             }
         }
-        if (!q.columnsKnown)
+        if (!q.columnsKnown) {
             q.columns.clear();
+            q.columnIndex.clear();
+        }
     }
 
     // Oracle puts NULLs last ascending and first descending; SQLite does the opposite.
@@ -212,7 +266,26 @@ private:
             placeNulls(e->window->orderBy);
         if (e->query)
             query(*e->query);
+        rewriteNode(e);
+        weigh(*e);
+    }
 
+    // About how many characters the printer gives a subtree: DECODE's operand counts
+    // once per search, as it is printed. Nodes the passes made are weighed here too.
+    static qint64 weigh(Expr& e)
+    {
+        if (e.weight > 0)
+            return e.weight;
+        qint64 weight = 8 + e.text.size();
+        for (const QString& part : std::as_const(e.parts))
+            weight += part.size();
+        forEachChild(e, [&weight](ExprPtr& child) { weight += weigh(*child); });
+        e.weight = weight;
+        return weight;
+    }
+
+    void rewriteNode(ExprPtr& e)
+    {
         switch (e->kind) {
         case Expr::Kind::Number:
             e->type = ValueType::Number;
@@ -274,7 +347,7 @@ private:
 
     static void binary(ExprPtr& e)
     {
-        const QString& op = e->text;
+        const QString op = e->text;
         if (op == u"||") {
             std::vector<ExprPtr> parts;
             for (const ExprPtr& side : e->args) {
@@ -283,50 +356,95 @@ private:
                 else
                     parts.push_back(side);
             }
-            e = rewriteCall(Rewrite::Concat, parts, e->pos);
+            const Position pos = e->pos;
+            e = rewriteCall(Rewrite::Concat,
+                            narrowed(std::move(parts), [&pos](std::vector<ExprPtr> group) {
+                                return rewriteCall(Rewrite::Concat, std::move(group), pos);
+                            }),
+                            pos);
         } else if (op == u"/") {
             e = rewriteCall(Rewrite::Divide, e->args, e->pos);
         } else if (op == u"+" || op == u"-") {
-            dateArithmetic(e);
+            const bool yieldsDate = dateArithmetic(*e);
+            narrow(*e);
+            if (yieldsDate) {
+                const ExprPtr sum = e;
+                e = rewriteCall(Rewrite::DateTime, {sum}, sum->pos);
+            }
         } else if (op == u"*") {
             e->type = ValueType::Number;
+            narrow(*e);
+        } else if (op == u"AND" || op == u"OR") {
+            narrow(*e);
         }
+    }
+
+    // SQLite reads a chain "a OR b OR ..." into a tree as deep as the chain is long and
+    // refuses one deeper than 1000; a call takes at most 127 arguments. A longer chain of
+    // an associative operator is cut into nested groups of at most kWidestNode operands,
+    // which SQLite reads with the same result, the tree a few levels deep.
+    template <typename MakeNode>
+    static std::vector<ExprPtr> narrowed(std::vector<ExprPtr> operands, const MakeNode& node)
+    {
+        while (operands.size() > kWidestNode) {
+            std::vector<ExprPtr> groups;
+            for (size_t i = 0; i < operands.size(); i += kWidestNode) {
+                const size_t end = std::min(i + kWidestNode, operands.size());
+                if (end - i == 1)
+                    groups.push_back(operands[i]);
+                else
+                    groups.push_back(node(std::vector<ExprPtr>(operands.begin() + qsizetype(i), operands.begin() + qsizetype(end))));
+            }
+            operands = std::move(groups);
+        }
+        return operands;
+    }
+
+    // The same for an operator chain; a long chain of subtractions subtracts the sum of
+    // all operands but the first.
+    static void narrow(Expr& e)
+    {
+        if (e.args.size() <= kWidestNode)
+            return;
+        const bool subtraction = e.text == u"-";
+        const QString op = subtraction ? QStringLiteral("+") : e.text;
+        auto node = [&e, &op](std::vector<ExprPtr> group) {
+            ExprPtr n = makeOperator(Expr::Kind::Binary, op, std::move(group), e.pos);
+            n->type = e.type;
+            return n;
+        };
+        if (!subtraction) {
+            e.args = narrowed(std::move(e.args), node);
+            return;
+        }
+        std::vector<ExprPtr> rest = narrowed(std::vector<ExprPtr>(e.args.begin() + 1, e.args.end()), node);
+        e.args = {e.args.front(), rest.size() == 1 ? rest.front() : node(std::move(rest))};
     }
 
     // Dates are 'YYYY-MM-DD HH:MM:SS' text on SQLite, where '+' would read the year as a
     // number. Where an operand is known to be a date, the sum goes through Julian days:
-    // date +/- n stays a date, date - date is a number of days.
-    static void dateArithmetic(ExprPtr& e)
+    // true when it yields a date (date + n + ..., date - n - ...: the caller turns the
+    // days back into a date, ORA-01841 past the year 9999); date - date is a number.
+    static bool dateArithmetic(Expr& e)
     {
-        ExprPtr& left = e->args[0];
-        ExprPtr& right = e->args[1];
-        const bool leftDate = left->type == ValueType::Date;
-        const bool rightDate = right->type == ValueType::Date;
-        if (!leftDate && !rightDate) {
-            e->type = ValueType::Number;
-            return;
+        const bool firstIsDate = e.args.front()->type == ValueType::Date;
+        int dates = 0;
+        for (ExprPtr& operand : e.args) {
+            if (operand->type != ValueType::Date)
+                continue;
+            ++dates;
+            operand = rewriteCall(Rewrite::JulianDay, {operand}, operand->pos);
         }
-        auto days = [](const ExprPtr& date) { return rewriteCall(Rewrite::JulianDay, {date}, date->pos); };
-        if (leftDate)
-            left = days(left);
-        if (rightDate)
-            right = days(right);
-        if (leftDate && rightDate) {
-            e->type = ValueType::Number;
-            return;
-        }
-        const ExprPtr sum = e;
-        e = rewriteCall(Rewrite::DateTime, {sum}, sum->pos);
+        e.type = ValueType::Number;
+        return dates == 1 && (e.text == u"+" || firstIsDate);
     }
 
     // The table in scope a qualifier names, innermost scope first; null when none does.
     const ScopeTable* findTable(const QStringList& qualifier) const
     {
         for (auto scope = m_scopes.rbegin(); scope != m_scopes.rend(); ++scope) {
-            for (const ScopeTable& t : *scope) {
-                if (t.table && t.table->isNamedBy(qualifier))
-                    return &t;
-            }
+            if (const ScopeTable* t = scope->table(qualifier))
+                return t;
         }
         return nullptr;
     }
@@ -367,43 +485,27 @@ private:
     // compared exactly, which SQLite would not do.
     bool mustBeDerivedColumn(const ScopeTable* table) const
     {
-        auto known = [](const ScopeTable& t) { return t.derived && t.derived->columnsKnown; };
         if (table)
-            return known(*table);
-        for (const Scope& scope : m_scopes) {
-            for (const ScopeTable& t : scope) {
-                if (!known(t))
-                    return false;
-            }
-        }
-        return true;
+            return table->derived && table->derived->columnsKnown;
+        return std::all_of(m_scopes.begin(), m_scopes.end(), [](const Scope& scope) { return scope.allKnown(); });
     }
 
     // A column of a derived table carries the type (and echoed bind) of its expression.
     bool derivedColumnType(Expr& e, const ScopeTable* table) const
     {
         const QString& name = e.parts.last();
-        auto lookIn = [&](const ScopeTable& t) {
-            if (!t.derived)
-                return false;
-            for (const ResultColumn& c : t.derived->columns) {
-                if (c.name == name) {
-                    e.type = c.type;
-                    e.bindName = c.bindName;
-                    return true;
-                }
-            }
-            return false;
-        };
-        if (table)
-            return lookIn(*table);
-        for (auto scope = m_scopes.rbegin(); scope != m_scopes.rend(); ++scope) {
-            for (const ScopeTable& t : *scope) {
-                if (lookIn(t))
-                    return true;
-            }
+        const ResultColumn* found = nullptr;
+        if (table) {
+            found = table->derived ? table->derived->column(name) : nullptr;
+        } else {
+            for (auto scope = m_scopes.rbegin(); scope != m_scopes.rend() && !found; ++scope)
+                found = scope->column(name);
         }
-        return false;
+        if (!found)
+            return false;
+        e.type = found->type;
+        e.bindName = found->bindName;
+        return true;
     }
 
     static void packageCall(ExprPtr& e, bool keepArguments)
@@ -441,11 +543,17 @@ private:
 
     // DECODE(x, s1, r1, ..., d): NULL matches NULL, so each search is ORA_DECODE_EQ,
     // or x IS NULL for a literal NULL search.
-    static void decode(ExprPtr& e)
+    // The operand is printed once per search, so DECODEs nested in each other's operand
+    // would grow the text exponentially: what the repetition adds is bounded.
+    void decode(ExprPtr& e)
     {
         ExprPtr c = makeExpr(Expr::Kind::Case, e->pos);
         const ExprPtr& x = e->args[0];
         const size_t n = e->args.size();
+        m_repeated += weigh(*x) * qint64((n - 1) / 2 - 1);
+        if (m_repeated > m_mostRepeated)
+            TranslationFault::raise(3001, e->pos.line, e->pos.column,
+                                    QStringLiteral("DECODE's operand would be repeated beyond %1 characters").arg(m_mostRepeated));
         for (size_t i = 1; i + 1 < n; i += 2) {
             const ExprPtr& search = e->args[i];
             if (search->kind == Expr::Kind::Null) {
@@ -464,6 +572,8 @@ private:
     }
 
     std::vector<Scope> m_scopes;
+    qint64 m_repeated = 0;
+    qint64 m_mostRepeated = 0;
 };
 
 } // namespace

@@ -13,8 +13,9 @@ struct Token {
         Bind,        // text: the name, upper-cased, without the colon
         Symbol,      // text: the operator or punctuation, e.g. "<=", "(", "||"
         OuterJoin,   // the (+) marker
-        Invalid,     // text the lexer cannot read (only when asked to go on): a character
-                     // it does not know, or an unterminated string, name or comment to the end
+        Invalid,     // what the lexer cannot read (only when asked to go on), at offset for
+                     // length, text empty: a character it does not know, or an unterminated
+                     // string, name or comment (or one holding a NUL) to the end
         End,
     };
     Kind kind = Kind::End;
@@ -36,3 +37,7 @@ struct Token {
 };
 
 } // namespace r01::sql
+
+// A token moves in memory as its bytes (QString does), so a long statement's list grows
+// by reallocation instead of copying every token.
+Q_DECLARE_TYPEINFO(r01::sql::Token, Q_RELOCATABLE_TYPE);

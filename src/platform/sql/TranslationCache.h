@@ -10,9 +10,10 @@
 namespace r01::sql {
 
 // Translations by their original text, the least recently used dropped first once
-// there are more than maxEntries or their texts hold more than maxCharacters, so a
-// program sending ever new statements cannot make the cache grow without end. A
-// translation larger than maxCharacters by itself is not kept. Not thread-safe.
+// there are more than maxEntries or they hold more than maxCharacters (texts, result
+// columns, binds and calls all counted), so a program sending ever new statements
+// cannot make the cache grow without end. A translation larger than maxCharacters by
+// itself is not kept. Not thread-safe.
 class TranslationCache {
 public:
     TranslationCache(int maxEntries, qsizetype maxCharacters);

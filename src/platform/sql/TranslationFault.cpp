@@ -44,7 +44,9 @@ const ErrorText kErrorTexts[] = {
     {1742, "comment not terminated properly", Category::Syntax},
     {1756, "quoted string not properly terminated", Category::Syntax},
     {1799, "a column may not be outer-joined to a subquery", Category::Syntax},
+    {1792, "maximum number of columns in a table or view is 1000", Category::Syntax},
     {1919, "role does not exist", Category::Syntax},
+    {3001, "unimplemented feature: %1", Category::Syntax},
     {25156, "old style outer join (+) cannot be used with ANSI joins", Category::Syntax},
     {30563, "outer join operator (+) is not allowed here", Category::Syntax},
 };

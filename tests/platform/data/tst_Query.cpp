@@ -205,7 +205,7 @@ void TestQuery::sqliteErrorKeepsTheStatement()
         QFAIL("expected an error");
     } catch (const DatabaseError& e) {
         QCOMPARE(e.category(), DatabaseError::Category::UnknownObject);
-        QCOMPARE(e.codeKind(), DatabaseError::CodeKind::Engine);
+        QCOMPARE(e.code(), 904);
         QVERIFY2(e.message().contains(QLatin1String("NO_SUCH_COLUMN")), qPrintable(e.message()));
         QCOMPARE(e.statement(), text);
     }

@@ -82,6 +82,12 @@ private slots:
                                                              << QList<Kind>{Kind::Identifier, Kind::Invalid};
         QTest::newRow("unterminated comment takes the rest") << "a /* b" << QStringList{"A", "/* b"}
                                                               << QList<Kind>{Kind::Identifier, Kind::Invalid};
+        const QString nul(QChar(0));
+        QTest::newRow("string holding a NUL takes the rest, from its quote")
+            << "a 'b" + nul + "c' d" << QStringList{"A", "'b" + nul + "c' d"} << QList<Kind>{Kind::Identifier, Kind::Invalid};
+        QTest::newRow("unknown characters one by one, without end")
+            << "a @#? b" << QStringList{"A", "@", "#", "?", "B"}
+            << QList<Kind>{Kind::Identifier, Kind::Invalid, Kind::Invalid, Kind::Invalid, Kind::Identifier};
     }
     void tokenizeAllNeverRaises()
     {
@@ -114,6 +120,7 @@ private slots:
         QTest::newRow("character outside the dialect") << "select a from t where x = @" << 911 << 1 << 27;
         QTest::newRow("colon without a name") << "x = : y" << 911 << 1 << 5;
         QTest::newRow("hash inside a bind name, which SQLite cannot take") << "x = :a#b" << 911 << 1 << 7;
+        QTest::newRow("NUL inside a string, at the NUL") << "x = 'a" + QString(QChar(0)) + "'" << 911 << 1 << 7;
     }
     void errors()
     {

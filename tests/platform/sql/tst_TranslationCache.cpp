@@ -43,6 +43,21 @@ private slots:
         QVERIFY(!cache.find(QStringLiteral("too long to keep")));
         QCOMPARE(cache.size(), 2);
     }
+
+    // A short statement can carry a long column list ("SELECT *, *" over derived tables):
+    // the list is weighed like the texts.
+    void weighsTheColumnListsItKeeps()
+    {
+        TranslationCache cache(100, 1000);
+        auto wide = std::make_shared<Translation>();
+        wide->sql = QStringLiteral("S");
+        wide->columns = QList<ResultColumn>(600, ResultColumn{QStringLiteral("ABC"), ValueType::Unknown, QString()});
+        cache.insert(QStringLiteral("s"), wide);
+        QVERIFY(!cache.find(QStringLiteral("s")));
+        wide->columns.resize(100);
+        cache.insert(QStringLiteral("s"), wide);
+        QVERIFY(cache.find(QStringLiteral("s")));
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_TranslationCache)

@@ -32,6 +32,30 @@ private slots:
         QCOMPARE(e.snippet(), QStringLiteral("\t\tx +\n\t\t  ^"));
     }
 
+    // A statement of one line of a megabyte: the message shows the part around the
+    // place, cut where it is cut, with the caret still under the place.
+    void longLineIsCutAroundThePlace_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("snippet");
+        const QString dots = QStringLiteral("...");
+        QTest::newRow("whole line echoed from the middle")
+            << 500001 << dots + QString(60, u'a') + QString(60, u'b') + dots + u'\n' + QString(63, u' ') + u'^';
+        QTest::newRow("near the start, cut on the right only") << 3 << QString(62, u'a') + dots + QStringLiteral("\n  ^");
+        QTest::newRow("at the end, cut on the left only")
+            << 1000001 << dots + QString(60, u'b') + u'\n' + QString(63, u' ') + u'^';
+    }
+    void longLineIsCutAroundThePlace()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, snippet);
+        const QString statement = QString(500000, u'a') + QString(500000, u'b');
+        const TranslationError e(DatabaseError::Category::Syntax, 911, QStringLiteral("invalid character"), statement, 1, column);
+        QCOMPARE(e.snippet(), snippet);
+        QVERIFY(e.text().size() < 300);
+        QCOMPARE(e.statement(), statement);
+    }
+
     void isADatabaseError()
     {
         try {

@@ -223,7 +223,7 @@ private slots:
             << "select sysdate d, user u from dual" << "SELECT ORA_SYSDATE() AS \"D\", ORA_USER() AS \"U\" FROM DUAL";
         QTest::newRow("arithmetic on known dates goes through Julian days")
             << "select sysdate - 1 a, 2 + to_date(x) b, sysdate - to_date(x) c, x - 1 d from t"
-            << "SELECT DATETIME(JULIANDAY(ORA_SYSDATE()) - 1) AS \"A\", DATETIME(2 + JULIANDAY(ORA_TO_DATE(X))) AS \"B\", "
+            << "SELECT ORA_DATE_FROM_DAYS(JULIANDAY(ORA_SYSDATE()) - 1) AS \"A\", ORA_DATE_FROM_DAYS(2 + JULIANDAY(ORA_TO_DATE(X))) AS \"B\", "
                "JULIANDAY(ORA_SYSDATE()) - JULIANDAY(ORA_TO_DATE(X)) AS \"C\", X - 1 AS \"D\" FROM T";
         QTest::newRow("ROWID is text, qualified or not")
             << "select rowid, t.rowid r from t" << "SELECT CAST(ROWID AS TEXT) AS \"ROWID\", CAST(T.ROWID AS TEXT) AS \"R\" FROM T";
@@ -324,6 +324,10 @@ private slots:
         QTest::newRow("quoted name in another case than the derived column")
             << "SELECT * FROM (\nselect descricao from t\n)\nWHERE UPPER(\"descricao\") LIKE :P" << 904 << 4 << 13;
         QTest::newRow("qualified column the derived table lacks") << "select x.b from (select a from t) x" << 904 << 1 << 8;
+        QTest::newRow("NUL inside a string literal, which SQLite would read only up to")
+            << "select 'a" + QString(QChar(0)) + "b' from dual" << 911 << 1 << 10;
+        QTest::newRow("NUL inside a quoted name") << "select \"a" + QString(QChar(0)) + "b\" from dual" << 911 << 1 << 10;
+        QTest::newRow("NUL between words") << "select 1" + QString(QChar(0)) + " from dual" << 911 << 1 << 9;
         QTest::newRow("ORDER BY a name neither selected nor in the derived table")
             << "select a from (select a from t) order by \"a\"" << 904 << 1 << 42;
     }
@@ -357,17 +361,30 @@ private slots:
         QTest::newRow("7,000 nested parentheses")
             << "select " + repeated("(", 7000) + "1" + repeated(")", 7000) + " from dual" << 36;
         QTest::newRow("7,000 parentheses never closed") << "select " + repeated("(", 7000) << 36;
-        QTest::newRow("20,000 chained additions") << "select 1" + repeated("+1", 19999) + " from dual" << 36;
-        QTest::newRow("20,000 chained concatenations") << "select 'a'" + repeated(" || 'a'", 19999) + " from dual" << 36;
-        QTest::newRow("20,000 chained ANDs") << "select 1 from dual where 1 = 1" + repeated(" and 1 = 1", 19999) << 36;
+        QTest::newRow("20,000 chained additions are one node, not refused") << "select 1" + repeated("+1", 19999) + " from dual" << 0;
+        QTest::newRow("20,000 chained concatenations are one call")
+            << "select 'a'" + repeated(" || 'a'", 19999) + " from dual" << 0;
+        QTest::newRow("20,000 chained ANDs are one node") << "select 1 from dual where 1 = 1" + repeated(" and 1 = 1", 19999) << 0;
+        QTest::newRow("20,000 UNION ALL members are one set operation")
+            << "select 1 from dual" + repeated(" union all select 1 from dual", 19999) << 0;
+        QTest::newRow("20,000 alternating signs nest at every change")
+            << "select 1" + repeated(" + 1 - 1", 10000) + " from dual" << 36;
+        QTest::newRow("20,000 chained divisions nest") << "select 1" + repeated(" / 1", 20000) + " from dual" << 36;
         QTest::newRow("20,000 unary minus") << "select " + repeated("- ", 20000) + "1 from dual" << 36;
         QTest::newRow("20,000 NOTs") << "select 1 from dual where " + repeated("not ", 20000) + "1 = 1" << 36;
         QTest::newRow("1,000 nested subqueries")
             << repeated("select * from (", 1000) + "select 1 from dual" + repeated(")", 1000) << 36;
         QTest::newRow("1,000 nested function calls") << "select " + repeated("nvl(", 1000) + "1" + repeated(", 0)", 1000) + " from dual" << 36;
+        QTest::newRow("1,000 nested IN lists") << "select 1 from dual where 1 in (" + repeated("1 in (", 999) + "1" + repeated(")", 1000) << 36;
+        QTest::newRow("scalar subqueries nested up to the limit count one level each")
+            << "select " + repeated("(select ", limit - 1) + "1" + repeated(" from dual)", limit - 1) + " from dual" << 0;
+        QTest::newRow("scalar subqueries nested past the limit")
+            << "select " + repeated("(select ", limit) + "1" + repeated(" from dual)", limit) + " from dual" << 36;
         QTest::newRow("parentheses just within the limit")
             << "select " + repeated("(", limit - 2) + "1" + repeated(")", limit - 2) + " from dual" << 0;
         QTest::newRow("chain just within the limit") << "select 1" + repeated("+1", limit - 3) + " from dual" << 0;
+        QTest::newRow("changes of operator just within the limit")
+            << "select 1" + repeated("+1-1", (limit - 2) / 2) + " from dual" << 0;
         QTest::newRow("unary minus just within the limit") << "select " + repeated("- ", limit - 3) + "1 from dual" << 0;
         QTest::newRow("20,000 values in an IN list are flat")
             << "select 1 from dual where 1 in (1" + repeated(", 1", 19999) + ")" << 0;
@@ -386,6 +403,83 @@ private slots:
                                              .arg(Parser::maxDepth)),
                      qPrintable(e.text().left(200)));
             QVERIFY(e.column() > 1);
+        }
+    }
+
+    // Chains longer than SQLite's own expression depth (1000) and set operations of
+    // hundreds of members run, with the result the written order gives.
+    void longChainsRunOnSqlite_data()
+    {
+        QTest::addColumn<QString>("oracle");
+        QTest::addColumn<QString>("row");
+        auto terms = [](const char* format, int count, const char* separator) {
+            QStringList parts;
+            for (int i = 1; i <= count; ++i)
+                parts.append(QString::fromLatin1(format).arg(i));
+            return parts.join(QLatin1String(separator));
+        };
+        QTest::newRow("5,000 ORs, a generated lookup") << "select count(*) from t where " + terms("a = %1", 5000, " or ") << "3";
+        QTest::newRow("5,000 ANDs") << "select count(*) from t where " + terms("a < %1 + 4", 5000, " and ") << "3";
+        QTest::newRow("5,000 additions") << "select " + terms("%1", 5000, " + ") + " from dual" << "12502500";
+        QTest::newRow("5,000 subtractions keep their order") << "select 20000 - " + terms("%1", 5000, " - ") + " from dual"
+                                                             << QString::number(20000 - 5000 * 5001 / 2);
+        QTest::newRow("5,000 multiplications") << "select " + terms("(%1 - %1 + 1)", 5000, " * ") + " from dual" << "1";
+        QTest::newRow("300 UNION ALL members")
+            << "select count(*) from (" + terms("select %1 x from dual", 300, " union all ") + ")" << "300";
+        QTest::newRow("a parenthesised subtraction on the left extends the chain") << "select (10 - 3) - 2 from dual" << "5";
+        QTest::newRow("a parenthesised subtraction on the right does not") << "select 10 - (3 - 2) from dual" << "9";
+    }
+    void longChainsRunOnSqlite()
+    {
+        QFETCH(QString, oracle);
+        QFETCH(QString, row);
+        SqliteFixture db("CREATE TABLE DUAL(DUMMY); INSERT INTO DUAL VALUES ('X');"
+                         "CREATE TABLE T(A); INSERT INTO T VALUES (1), (2), (3);");
+        QCOMPARE(db.run(oracle), QStringList{row});
+    }
+
+    // SELECT * over a derived table copies its columns: nested "SELECT *, *" doubles them
+    // at every level, refused past Oracle's 1,000 columns instead of growing as 2^depth.
+    void starExpansionIsBounded_data()
+    {
+        QTest::addColumn<int>("levels");
+        QTest::addColumn<int>("code");  // 0: translates
+        QTest::newRow("512 columns") << 9 << 0;
+        QTest::newRow("1,024 columns") << 10 << 1792;
+        QTest::newRow("2^60 columns, refused at the level that passes 1,000") << 60 << 1792;
+    }
+    void starExpansionIsBounded()
+    {
+        QFETCH(int, levels);
+        QFETCH(int, code);
+        const QString oracle = QStringLiteral("select *, * from (").repeated(levels) + QStringLiteral("select 1 a from dual")
+                               + QStringLiteral(")").repeated(levels);
+        try {
+            const auto t = Translator::translate(oracle);
+            QCOMPARE(code, 0);
+            QCOMPARE(t->columns.size(), 1 << levels);
+        } catch (const TranslationError& e) {
+            QCOMPARE(e.code(), code);
+            QVERIFY2(e.text().startsWith(QStringLiteral("ORA-01792: maximum number of columns in a table or view is 1000")),
+                     qPrintable(e.text()));
+        }
+    }
+
+    // DECODE prints its operand once per search: DECODEs nested in each other's operand
+    // grow the text exponentially, and are refused before they do.
+    void repeatedDecodeOperandIsBounded()
+    {
+        auto nested = [](int levels) {
+            return QStringLiteral("select ") + QStringLiteral("decode(").repeated(levels) + QStringLiteral("a")
+                   + QStringLiteral(", 1, 2, 3, 4)").repeated(levels) + QStringLiteral(" from t");
+        };
+        QVERIFY(Translator::translate(nested(8))->sql.size() < 64 * 1024);
+        try {
+            Translator::translate(nested(60));
+            QFAIL("2^60 copies translated");
+        } catch (const TranslationError& e) {
+            QCOMPARE(e.code(), 3001);
+            QVERIFY2(e.text().startsWith(QStringLiteral("ORA-03001: unimplemented feature: DECODE's operand")), qPrintable(e.text()));
         }
     }
 

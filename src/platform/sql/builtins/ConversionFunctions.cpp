@@ -4,6 +4,8 @@
 #include "platform/sql/builtins/DateFormatModel.h"
 #include "platform/sql/builtins/FunctionArgs.h"
 
+#include <cmath>
+
 namespace r01::sql::builtins {
 
 namespace {
@@ -68,6 +70,28 @@ void oraToDate(sqlite3_context* context, int argc, sqlite3_value** argv)
     const DateFormatModel model(argc == 2 ? text(context, argv[1]) : kDateText);
     const DateFormatModel::DateTime dt = model.parse(text(context, argv[0]), session.now().date());
     resultText(context, dateText(dt.date, dt.time));
+}
+
+// ORA_DATE_FROM_DAYS(jd): the DATE text of a Julian day number (date arithmetic), to
+// the second as SQLite's DATETIME gives it; NULL for NULL. A date outside the years
+// 1 to 9999, which the stand-in's DATE text cannot hold, raises ORA-01841 as Oracle
+// does past 9999, where SQLite's DATETIME would give NULL.
+void oraDateFromDays(sqlite3_context* context, int, sqlite3_value** argv)
+{
+    if (isNull(argv[0]))
+        return sqlite3_result_null(context);
+    constexpr qint64 msPerDay = 86400000;
+    // Rounded to the millisecond as SQLite does; Qt numbers days from noon (its day 1
+    // starts at Julian day 0.5).
+    const double ms = std::floor(number(context, argv[0]) * double(msPerDay) + 0.5) + double(msPerDay / 2);
+    constexpr double firstDay = 1721426;      // 0001-01-01
+    constexpr double afterLastDay = 5373485;  // 10000-01-01
+    if (!(ms >= firstDay * double(msPerDay) && ms < afterLastDay * double(msPerDay)))
+        raiseOracleError(1841, "(full) year must be between -4713 and +9999, and not be 0");
+    const qint64 total = qint64(ms);
+    const QDate date = QDate::fromJulianDay(total / msPerDay);
+    const QTime time = QTime::fromMSecsSinceStartOfDay(int((total % msPerDay) / 1000 * 1000));
+    resultText(context, dateText(date, time));
 }
 
 } // namespace r01::sql::builtins

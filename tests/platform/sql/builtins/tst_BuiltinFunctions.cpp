@@ -1,6 +1,7 @@
 #include "platform/core/Clock.h"
 #include "platform/sql/OracleBuiltins.h"
 #include "platform/sql/SessionContext.h"
+#include "platform/sql/Translator.h"
 
 #include <QTest>
 #include <sqlite3.h>
@@ -247,6 +248,37 @@ private slots:
             "SELECT count(DISTINCT ORA_SYSDATE()) FROM (SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3)"));
         QCOMPARE(outcome.value, integer(1));
         QCOMPARE(run(QStringLiteral("SELECT ORA_SYSDATE()")).value, text("2026-01-01 00:00:02"));
+    }
+
+    // Date arithmetic as the translator writes it: a date out of the calendar is
+    // ORA-01841, as on Oracle, where SQLite's own DATETIME gave NULL.
+    void dateArithmetic_data()
+    {
+        QTest::addColumn<QString>("oracle");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("a day past 9999-12-31 was NULL")
+            << "to_date('31/12/9999','dd/mm/yyyy') + 1" << null
+            << "ORA-01841: (full) year must be between -4713 and +9999, and not be 0";
+        QTest::newRow("a day before the year 1") << "to_date('01/01/0001','dd/mm/yyyy') - 1" << null
+                                                 << "ORA-01841: (full) year must be between -4713 and +9999, and not be 0";
+        QTest::newRow("the last day") << "to_date('30/12/9999','dd/mm/yyyy') + 1" << text("9999-12-31 00:00:00") << "";
+        QTest::newRow("the last day's evening") << "to_date('31/12/9999','dd/mm/yyyy') + 0.75"
+                                                << text("9999-12-31 18:00:00") << "";
+        QTest::newRow("half a day, days in a chain") << "to_date('01/03/2026','dd/mm/yyyy') + 0.5 + 1 - 2"
+                                                     << text("2026-02-28 12:00:00") << "";
+        QTest::newRow("NULL days") << "to_date('01/03/2026','dd/mm/yyyy') + null" << null << "";
+    }
+    void dateArithmetic()
+    {
+        QFETCH(QString, oracle);
+        QFETCH(QVariant, value);
+        QFETCH(QString, error);
+        QCOMPARE(sqlite3_exec(m_db, "CREATE TABLE DUAL(DUMMY); INSERT INTO DUAL VALUES ('X')", nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        const Outcome outcome = run(r01::sql::Translator::translate(QStringLiteral("select ") + oracle + " from dual")->sql);
+        QCOMPARE(outcome.error, error);
+        QCOMPARE(outcome.value, value);
     }
 };
 
