@@ -72,7 +72,7 @@ int runHost(QStringList args)
     if (name == QLatin1String("--help") || name == QLatin1String("-h"))
         return usage(true);
     if (name == QLatin1String("--version")) {
-        const ApplicationScope application;
+        const ApplicationScope application(ui::ApplicationHost::Screen::None);
         return runVersion(args);
     }
     for (const Subcommand& s : subcommands()) {
