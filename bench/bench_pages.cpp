@@ -98,12 +98,7 @@ struct Relatorio {
     {
     }
 
-    Document gera()
-    {
-        r01::Clock::setLocal([] { return QDateTime(QDate(2026, 12, 15), QTime(8, 30)); });
-        ReportGenerator generator(*relatorio);
-        return generator.generate();
-    }
+    Document gera() { return ReportGenerator(*relatorio).generate(); }
 };
 
 QPageLayout a4Landscape()
@@ -220,6 +215,8 @@ int measureMemory(int rows, const QString& fileName)
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
+    // The footer's printing time is pinned, so every run lays out the same pages.
+    r01::Clock::setLocal([] { return QDateTime(QDate(2026, 12, 15), QTime(8, 30)); });
     const QStringList arguments = app.arguments();
     const int rows = rowsArgument(arguments);
     QTemporaryDir dir;
