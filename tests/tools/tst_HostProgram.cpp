@@ -357,9 +357,11 @@ private slots:
         const QString pdf = file(QStringLiteral("R01.pdf"));
         QCOMPARE(run(report({QStringLiteral("--pdf"), pdf})).code, 0);
         const QByteArray good = contents(pdf);
-        QVERIFY(good.size() > 8 * 1024);
+        // The limit leaves room for the database's write-ahead-log index (a 32 KB -shm
+        // file), which a session needs to read at all, not for the PDF.
+        QVERIFY(good.size() > 32 * 1024);
 
-        const Result r = runWithFileLimit(8, report({QStringLiteral("--pdf"), pdf}));
+        const Result r = runWithFileLimit(32, report({QStringLiteral("--pdf"), pdf}));
         QCOMPARE(r.code, 3);
         QVERIFY2(r.err.contains(QStringLiteral("cannot write ") + pdf), qPrintable(r.err));
         QCOMPARE(contents(pdf), good);
