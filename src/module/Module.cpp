@@ -16,7 +16,6 @@
 #include <QThread>
 #include <atomic>
 #include <cstring>
-#include <thread>
 
 namespace r01::module {
 
@@ -30,11 +29,9 @@ enum class Life { NotLoaded, Unusable, Living, Released };
 // what they touch is constant-initialised or made on first use.
 std::atomic<Life> g_life = Life::NotLoaded;
 
-std::atomic<std::thread::id>& loadingThread()
-{
-    static std::atomic<std::thread::id> id;
-    return id;
-}
+// Set on the loading thread only. A thread's own flag, not its id: ids are reused, so
+// a thread started after the loading thread ended could otherwise pass for it.
+constinit thread_local bool t_isLoadingThread = false;
 
 // Why the module could not load; written before g_life becomes Unusable.
 QString& unusable()
@@ -96,7 +93,7 @@ void refuseMisuse()
         throw MisuseError(unusable());
     if (life == Life::NotLoaded)
         throw MisuseError(QStringLiteral("the module is not loaded"));
-    if (std::this_thread::get_id() != loadingThread().load())
+    if (!t_isLoadingThread)
         throw MisuseError(QStringLiteral("the module's calls must come from the thread that loaded it"));
 }
 
@@ -119,7 +116,7 @@ void load()
     if (g_life == Life::Living || g_life == Life::Unusable)
         return;
     if (g_life == Life::NotLoaded)
-        loadingThread() = std::this_thread::get_id();
+        t_isLoadingThread = true;
     try {
         UDeDadosParaJSON::Initialization();
         unusable() = unusableApplication();

@@ -229,6 +229,40 @@ static void twoThreads(struct Host* host)
     check(setEmpresa(host, 1) == R01_OK && libExit(host) == R01_OK, "the session is intact");
 }
 
+/* Loads the module on a thread that then ends; the threads started after it may be given
+ * its id again, and still none of them is the loading thread. */
+static void* loadModule(void* argument)
+{
+    openModule(argument);
+    return NULL;
+}
+
+static void* callAfterTheLoaderEnded(void* argument)
+{
+    struct ThreadCalls* calls = argument;
+    calls->codes[0] = calls->host->setEmpresa(1, calls->messages[0], sizeof calls->messages[0]);
+    return NULL;
+}
+
+static void loadedOnEndedThread(struct Host* host)
+{
+    pthread_t thread;
+    check(pthread_create(&thread, NULL, loadModule, host) == 0 && pthread_join(thread, NULL) == 0,
+          "loaded on a thread that ended");
+    if (!host->module)
+        return;
+    int refused = 1;
+    for (int i = 0; i < 5; ++i) {
+        struct ThreadCalls calls = {host, {0}, {{0}}};
+        pthread_create(&thread, NULL, callAfterTheLoaderEnded, &calls);
+        pthread_join(thread, NULL);
+        printf("  later thread %d -> %d \"%s\"\n", i, calls.codes[0], calls.messages[0]);
+        refused = refused && calls.codes[0] == R01_ERROR_MISUSE;
+    }
+    check(refused, "every later thread is refused");
+    check(setEmpresa(host, 1) == R01_ERROR_MISUSE, "and so is the main thread");
+}
+
 /* A host whose environment names a display that cannot be used. */
 static void unusableDisplay(struct Host* host)
 {
@@ -253,28 +287,30 @@ struct Row {
     const char* name;
     const char* environment[2]; /* "NAME=VALUE" set before the library is loaded */
     void (*run)(struct Host*);
+    int loadsItself; /* the row loads the module its own way */
 };
 
 static const struct Row kRows[] = {
-    {"calls in the documented order", {NULL}, documentedOrder},
-    {"dbsync after exit crashed", {NULL}, dbsyncAfterExit},
-    {"set_empresa after exit crashed", {NULL}, setEmpresaAfterExit},
-    {"show after exit aborted", {NULL}, showAfterExit},
-    {"exit twice", {NULL}, exitTwice},
-    {"dlclose and dlopen crashed on the second use", {NULL}, reloadPerUse},
-    {"two threads corrupted the session", {NULL}, twoThreads},
-    {"DISPLAY=:99 aborted in dlopen", {"DISPLAY=:99", NULL}, unusableDisplay},
-    {"DISPLAY=garbage aborted in dlopen", {"DISPLAY=garbage", NULL}, unusableDisplay},
-    {"WAYLAND_DISPLAY naming nothing aborted in dlopen", {"WAYLAND_DISPLAY=wayland-nothing", NULL}, unusableDisplay},
-    {"QT_QPA_PLATFORM=bogus aborted in dlopen", {"QT_QPA_PLATFORM=bogus", NULL}, unusableDisplay},
-    {"a connection text of any size was read whole", {NULL}, oversizedText},
+    {"calls in the documented order", {NULL}, documentedOrder, 0},
+    {"dbsync after exit crashed", {NULL}, dbsyncAfterExit, 0},
+    {"set_empresa after exit crashed", {NULL}, setEmpresaAfterExit, 0},
+    {"show after exit aborted", {NULL}, showAfterExit, 0},
+    {"exit twice", {NULL}, exitTwice, 0},
+    {"dlclose and dlopen crashed on the second use", {NULL}, reloadPerUse, 0},
+    {"two threads corrupted the session", {NULL}, twoThreads, 0},
+    {"DISPLAY=:99 aborted in dlopen", {"DISPLAY=:99", NULL}, unusableDisplay, 0},
+    {"DISPLAY=garbage aborted in dlopen", {"DISPLAY=garbage", NULL}, unusableDisplay, 0},
+    {"WAYLAND_DISPLAY naming nothing aborted in dlopen", {"WAYLAND_DISPLAY=wayland-nothing", NULL}, unusableDisplay, 0},
+    {"QT_QPA_PLATFORM=bogus aborted in dlopen", {"QT_QPA_PLATFORM=bogus", NULL}, unusableDisplay, 0},
+    {"a connection text of any size was read whole", {NULL}, oversizedText, 0},
+    {"a thread given the ended loading thread's id was served", {NULL}, loadedOnEndedThread, 1},
 };
 enum { kRowCount = sizeof kRows / sizeof kRows[0] };
 
 static int runRow(const struct Row* row, const char* library, const char* text)
 {
     struct Host host = {library, text, NULL, NULL, NULL, NULL, NULL, ""};
-    if (openModule(&host))
+    if (row->loadsItself || openModule(&host))
         row->run(&host);
     return g_failed == 0 ? 0 : 1;
 }

@@ -310,6 +310,7 @@ private slots:
             QTest::addRow("%s --help", command) << QStringList{QString::fromLatin1(command), "--help"};
         QTest::newRow("statements") << QStringList{"statements"};
         QTest::newRow("sql --explain") << QStringList{"sql", "--explain", "SELECT 1 FROM DUAL"};
+        QTest::newRow("--version reported success") << QStringList{"--version"};
     }
     void aFullStandardOutputExitsWith3()
     {

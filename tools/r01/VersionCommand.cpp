@@ -1,10 +1,9 @@
 #include "Command.h"
 #include "CommandLine.h"
 #include "LoadedModule.h"
+#include "StandardOutput.h"
 
 #include <r01/r01_version.h>
-
-#include <QTextStream>
 
 namespace r01::cli {
 
@@ -17,11 +16,12 @@ int runVersion(const QStringList& args)
         line.addOption(LoadedModule::pathOption());
         if (!line.parse(args))
             return 0;
-        QTextStream out(stdout);
-        out << "r01 " << R01_VERSION_STRING << Qt::endl;
+        printOut("r01 " R01_VERSION_STRING "\n");
         LoadedModule module(line.value(LoadedModule::pathOption()));
-        out << "libr01 " << module.version() << " (" << module.file() << ')' << Qt::endl;
+        const QString version = module.version();
+        const QString file = module.file();
         module.LibExit();
+        printOut(QStringLiteral("libr01 %1 (%2)\n").arg(version, file).toUtf8());
         return 0;
     });
 }
