@@ -9,6 +9,7 @@
 #include "module/SharedForms.h"
 #include "platform/ui/ApplicationHost.h"
 #include "platform/ui/FormatSettings.h"
+#include "platform/ui/QtTranslation.h"
 #include "reports/U_RMonitoramentoDiarioRastreabilidadeV6.h"
 
 #include <QCoreApplication>
@@ -43,6 +44,8 @@ void load()
     Global_Library = new TGlobal_Library(QCoreApplication::instance());
     Global_Library->DBXConnection.setServerObjects(hostdb::standInCatalogue());
     registerSharedForms();
+    // The shared forms are the module's first screens: Qt's own texts speak Portuguese from here on.
+    ui::QtTranslation::install();
     SharedForms::createAll(QCoreApplication::instance());
     ui::FormatSettings::instance().setShortDatePattern(QStringLiteral("dd/mm/yyyy"));
 }
@@ -86,6 +89,7 @@ void libExit()
     TGlobal_Library* library = Global_Library;
     Global_Library = nullptr;
     delete library;
+    ui::QtTranslation::remove();
     ui::ApplicationHost::release();
 }
 
