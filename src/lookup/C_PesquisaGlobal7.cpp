@@ -5,6 +5,7 @@
 #include "platform/core/Error.h"
 #include "platform/ui/ContextMenuKeys.h"
 #include "platform/ui/HandlerGuard.h"
+#include "platform/ui/QtTranslation.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -109,6 +110,7 @@ TF_PesquisaGlobal7::~TF_PesquisaGlobal7()
 QVariant TF_PesquisaGlobal7::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
                                   pgStyle Style, const QString& OrderField)
 {
+    ui::QtTranslation::install();
     cdsMain.close();
     query.setSql(SentencaPesquisa::envolve(SQL, OrderField));
     cdsMain.open();

@@ -9,6 +9,7 @@
 #include "platform/ui/ContextMenuKeys.h"
 #include "platform/ui/ErrorDisplay.h"
 #include "platform/ui/HandlerGuard.h"
+#include "platform/ui/QtTranslation.h"
 
 #include <QAction>
 #include <QApplication>
@@ -192,6 +193,7 @@ TF_PesquisaGlobal7Report::TF_PesquisaGlobal7Report(data::Connection& connection,
 
 std::optional<QStringList> TF_PesquisaGlobal7Report::Open()
 {
+    ui::QtTranslation::install();
     std::optional<QStringList> lista;
     try {
         TParametrosPesquisa& p = parametrosPesquisa;

@@ -44,8 +44,6 @@ void load()
     Global_Library = new TGlobal_Library(QCoreApplication::instance());
     Global_Library->DBXConnection.setServerObjects(hostdb::standInCatalogue());
     registerSharedForms();
-    // The shared forms are the module's first screens: Qt's own texts speak Portuguese from here on.
-    ui::QtTranslation::install();
     SharedForms::createAll(QCoreApplication::instance());
     ui::FormatSettings::instance().setShortDatePattern(QStringLiteral("dd/mm/yyyy"));
 }
