@@ -82,3 +82,23 @@ function(r01_test name)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# r01_x11_test(TARGET): registers a test executable that sees the screens end to end, where
+# xvfb-run is available: on a virtual X server with Qt's xcb platform, under Debian's
+# openbox (when installed) as a person's desktop has a window manager, on a Brazilian
+# Portuguese desktop (LANG=pt_BR.UTF-8).
+function(r01_x11_test target)
+  find_program(XVFB_RUN xvfb-run)
+  find_program(OPENBOX openbox)
+  if(NOT XVFB_RUN)
+    return()
+  endif()
+  set(window_manager "")
+  if(OPENBOX)
+    set(window_manager ${PROJECT_SOURCE_DIR}/tests/support/with-openbox)
+  endif()
+  add_test(NAME ${target}
+           COMMAND ${XVFB_RUN} --auto-servernum "--server-args=-screen 0 1280x800x24"
+                   ${window_manager} $<TARGET_FILE:${target}>)
+  set_tests_properties(${target} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb;LANG=pt_BR.UTF-8")
+endfunction()

@@ -2,8 +2,7 @@
 
 #include "datamodule/ConnectionText.h"
 #include "platform/core/Error.h"
-
-#include <QRegularExpression>
+#include "platform/sql/PlainIdentifier.h"
 
 namespace r01 {
 
@@ -50,10 +49,9 @@ QString quotedIdentifier(const QString& value, SettingName setting)
 // quoted, and then its case would count, so it is refused rather than sent as written.
 QString plainIdentifier(const QString& value, SettingName setting)
 {
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z][A-Za-z0-9_$#]{0,29}$"));
     if (value.isEmpty())
         notConfigured(setting);
-    if (!plain.match(value).hasMatch())
+    if (!sql::isPlainIdentifier(value) || value.size() > 30)
         throw SettingsError(QStringLiteral("The setting %1 must be a plain Oracle identifier: a letter, then "
                                            "letters, digits, _, $ or #, at most 30 characters")
                                 .arg(QLatin1String(setting.key)));

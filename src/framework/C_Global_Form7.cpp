@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -55,7 +56,10 @@ TCF_Global_Form7::TCF_Global_Form7(QWidget* parent) : QDialog(parent)
     Bevel_Panel = new QFrame(Panel_ToolBar);
     Bevel_Panel->setObjectName(QStringLiteral("Bevel_Panel"));
     Bevel_Panel->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    Bevel_Panel->setFixedHeight(2);
+    Bevel_Panel->setFixedHeight(3);
+    // A line frame draws its shadow and light rows around the middle of its rectangle: one
+    // row of margin on top puts them on the bevel's last two rows, a bottom line.
+    Bevel_Panel->setContentsMargins(0, 1, 0, 0);
     Panel_TopToolBar = panel(Panel_ToolBar, "Panel_TopToolBar", Qt::white);
     Panel_TopToolBar->setFixedHeight(5);
     ToolBar1 = panel(Panel_ToolBar, "ToolBar1", Qt::white);
@@ -66,12 +70,14 @@ TCF_Global_Form7::TCF_Global_Form7(QWidget* parent) : QDialog(parent)
     Panel_Separator_1 = panel(ToolBar1, "Panel_Separator_1", Qt::white);
     Panel_Separator_1->setGeometry(4, 0, 1, 26);
 
-    auto* strip = new QVBoxLayout(Panel_ToolBar);
+    // The tool bar runs from the top strip down; the bevel keeps to the panel's bottom edge,
+    // where the tool bar's last row lies over its first.
+    auto* strip = new QGridLayout(Panel_ToolBar);
     strip->setContentsMargins(0, 0, 0, 0);
     strip->setSpacing(0);
-    strip->addWidget(Panel_TopToolBar);
-    strip->addWidget(ToolBar1);
-    strip->addWidget(Bevel_Panel);
+    strip->addWidget(Panel_TopToolBar, 0, 0);
+    strip->addWidget(Bevel_Panel, 1, 0, Qt::AlignBottom);
+    strip->addWidget(ToolBar1, 1, 0, Qt::AlignTop);
     auto* form = new QVBoxLayout(this);
     form->setContentsMargins(0, 0, 0, 0);
     form->addWidget(Panel_ToolBar);
@@ -109,6 +115,15 @@ bool TCF_Global_Form7::eventFilter(QObject* watched, QEvent* event)
         return false;
     ui::HandlerGuard::run([&] { FormKeyPress(this, key); });
     return key.isNull();
+}
+
+void TCF_Global_Form7::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TCF_Global_Form7::FormKeyPress(QObject*, QChar& Key)

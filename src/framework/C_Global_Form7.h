@@ -48,6 +48,9 @@ protected:
     // The fixed size of the client area.
     void setClientSize(int width, int height);
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Esc leaves the form open: it closes only through its own commands and the window's
+    // close button, not through the dialog's rejection of an Esc no control took.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void previewKeysOf(QWidget* focused);

@@ -205,7 +205,10 @@ void TNumEdit::keyPressEvent(QKeyEvent* event)
             return;
         }
         event->accept();
-        g_key = QChar(typed);
+        QChar pressed(typed);
+        if (OnKeyPress)
+            OnKeyPress(this, pressed);
+        g_key = pressed;
         if (!g_key.isNull())
             FilterKey();
         if (g_key == u'-')

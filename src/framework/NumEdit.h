@@ -32,6 +32,10 @@ public:
     // Key-down event: the Qt key code (by reference: 0 stops the box's own handling of
     // a key that types no character) and the modifiers.
     using KeyEvent = std::function<void(QObject* sender, int& key, Qt::KeyboardModifiers shift)>;
+    // Key-press event: the character a key types (by reference: a changed character goes
+    // through the box's key steps instead, a null one is swallowed silently), raised before
+    // those steps.
+    using KeyPressEvent = std::function<void(QObject* sender, QChar& key)>;
 
     explicit TNumEdit(QWidget* parent = nullptr);
 
@@ -54,6 +58,7 @@ public:
     ui::NotifyEvent OnEnter;
     ui::NotifyEvent OnExit;
     KeyEvent OnKeyDown;
+    KeyPressEvent OnKeyPress;
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

@@ -5,12 +5,14 @@
 #include "platform/core/Error.h"
 #include "platform/ui/ContextMenuKeys.h"
 #include "platform/ui/HandlerGuard.h"
+#include "platform/ui/QtTranslation.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -88,7 +90,8 @@ TF_PesquisaGlobal7::TF_PesquisaGlobal7(data::Connection& connection, QWidget* pa
     connect(B_OK, &QToolButton::clicked, this, HandlerGuard::wrap([this](bool) { B_OKClick(); }));
     connect(B_Cancela, &QToolButton::clicked, this, HandlerGuard::wrap([this](bool) { B_CancelaClick(); }));
     connect(B_Localiza, &QToolButton::clicked, this, HandlerGuard::wrap([this](bool) { B_LocalizaClick(); }));
-    connect(DBGrid1, &QTableView::doubleClicked, this, HandlerGuard::wrap([this](const QModelIndex&) { DBGrid1DblClick(); }));
+    // A double-click anywhere in the grid's rows area, below the last row too, not only on a cell.
+    DBGrid1->viewport()->installEventFilter(this);
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
             HandlerGuard::wrap([this](int column) { DBGrid1TitleClick(column); }));
     connect(Pesquisar1, &QAction::triggered, this, HandlerGuard::wrap([this](bool) { Pesquisar1Click(); }));
@@ -107,6 +110,7 @@ TF_PesquisaGlobal7::~TF_PesquisaGlobal7()
 QVariant TF_PesquisaGlobal7::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
                                   pgStyle Style, const QString& OrderField)
 {
+    ui::QtTranslation::install();
     cdsMain.close();
     query.setSql(SentencaPesquisa::envolve(SQL, OrderField));
     cdsMain.open();
@@ -252,6 +256,9 @@ bool TF_PesquisaGlobal7::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Word_Search && event->type() == QEvent::KeyPress)
         HandlerGuard::run([this, event] { Word_SearchKeyDown(static_cast<QKeyEvent*>(event)); });
+    if (watched == DBGrid1->viewport() && event->type() == QEvent::MouseButtonDblClick
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        HandlerGuard::run([this] { DBGrid1DblClick(); });
     return QDialog::eventFilter(watched, event);
 }
 

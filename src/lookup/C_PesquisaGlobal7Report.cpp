@@ -5,8 +5,11 @@
 #include "lookup/DesenhoCelula.h"
 #include "lookup/GradeDados.h"
 #include "platform/core/Error.h"
+#include "platform/sql/PlainIdentifier.h"
 #include "platform/ui/ContextMenuKeys.h"
+#include "platform/ui/ErrorDisplay.h"
 #include "platform/ui/HandlerGuard.h"
+#include "platform/ui/QtTranslation.h"
 
 #include <QAction>
 #include <QApplication>
@@ -190,6 +193,7 @@ TF_PesquisaGlobal7Report::TF_PesquisaGlobal7Report(data::Connection& connection,
 
 std::optional<QStringList> TF_PesquisaGlobal7Report::Open()
 {
+    ui::QtTranslation::install();
     std::optional<QStringList> lista;
     try {
         TParametrosPesquisa& p = parametrosPesquisa;
@@ -199,6 +203,16 @@ std::optional<QStringList> TF_PesquisaGlobal7Report::Open()
 
         if (p.nomeCampoAtivo.isEmpty() && p.Sql.toUpper().contains(QLatin1String("ATIVO")))
             p.nomeCampoAtivo = QStringLiteral("ATIVO");
+        // The flag column is written into the statement unquoted: any other name is refused
+        // before anything runs, and said, since the user would otherwise see nothing at all.
+        if (!p.nomeCampoAtivo.isEmpty() && !sql::isPlainIdentifier(p.nomeCampoAtivo)) {
+            ui::ErrorDisplay::show(
+                QStringLiteral("The active-flag column must be a plain identifier (a letter, then letters, digits, "
+                               "_, $ or #), not '%1'")
+                    .arg(p.nomeCampoAtivo));
+            LimpaParametros();
+            return lista;
+        }
         pnlAtivo->setHidden(p.nomeCampoAtivo.isEmpty());
         if (!pnlAtivo->isHidden())
             cxGrid1DBTableView1->vincula(grdAtivo, p.nomeCampoAtivo);

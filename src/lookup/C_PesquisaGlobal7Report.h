@@ -43,7 +43,8 @@ public:
 
     // Shows the rows of parametrosPesquisa.Sql modally. On confirmation, one entry per
     // chosen row; otherwise none. Never raises: a failure resets the record and returns
-    // what was built so far.
+    // what was built so far. A flag column that is no plain identifier is refused at once,
+    // through the error display.
     std::optional<QStringList> Open();
 
     TPredicado Predicado(const QString& operador, const QString& valor) const;

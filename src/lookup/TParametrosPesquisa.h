@@ -15,7 +15,7 @@ struct TParametrosPesquisa {
     // 1-based positions in the field and operator boxes, chosen at opening.
     QVariant DefaultField;
     QVariant DefaultOperator;
-    // The active-flag column, upper case; empty for none.
+    // The active-flag column, upper case, a plain identifier (written unquoted); empty for none.
     QString nomeCampoAtivo;
     // Kept for the callers that fill it; this dialog always shows its search panel.
     pgStyle Style = pgWordSearch;

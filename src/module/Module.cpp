@@ -10,6 +10,7 @@
 #include "module/SharedForms.h"
 #include "platform/ui/ApplicationHost.h"
 #include "platform/ui/FormatSettings.h"
+#include "platform/ui/QtTranslation.h"
 #include "reports/U_RMonitoramentoDiarioRastreabilidadeV6.h"
 
 #include <QApplication>
@@ -195,6 +196,7 @@ void libExit()
     TGlobal_Library* library = Global_Library;
     Global_Library = nullptr;
     delete library;
+    ui::QtTranslation::remove();
 }
 
 void unload()

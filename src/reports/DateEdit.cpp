@@ -1,16 +1,123 @@
 #include "reports/DateEdit.h"
 
+#include "platform/core/Error.h"
+#include "platform/ui/Beep.h"
+
+#include <QCalendarWidget>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QStyle>
+#include <QToolTip>
+#include <QVBoxLayout>
+
 namespace r01::reports {
 
-DateEdit::DateEdit(QWidget* parent) : QDateEdit(parent)
+namespace {
+
+const QString kFormato = QStringLiteral("dd/MM/yyyy");
+// The dates the command line takes as well.
+const QDate kPrimeiraData(1900, 1, 1);
+const QDate kUltimaData(9999, 12, 31);
+
+} // namespace
+
+DateEdit::DateEdit(QWidget* parent) : QLineEdit(parent)
 {
-    setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    setCalendarPopup(true);
+    // Digits only, each position required; the blank shows what is still to be typed.
+    setInputMask(QStringLiteral("99/99/9999;_"));
+    QAction* abre = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+    abre->setObjectName(QStringLiteral("abreCalendario"));
+    connect(abre, &QAction::triggered, this, &DateEdit::mostraCalendario);
 }
 
-bool DateEdit::focusNextPrevChild(bool next)
+QDate DateEdit::date() const
 {
-    return QWidget::focusNextPrevChild(next);
+    const QString porque = motivo();
+    if (!porque.isEmpty())
+        throw ConversionError(porque);
+    return QDate::fromString(displayText(), kFormato);
+}
+
+void DateEdit::setDate(const QDate& date)
+{
+    setText(date.toString(kFormato));
+}
+
+QString DateEdit::motivo() const
+{
+    const QString texto = displayText();
+    const QDate data = QDate::fromString(texto, kFormato);
+    if (!hasAcceptableInput() || !data.isValid())
+        return QStringLiteral("'%1' não é uma data válida").arg(texto);
+    if (data < kPrimeiraData || data > kUltimaData)
+        return QStringLiteral("'%1' está fora do intervalo de %2 a %3")
+            .arg(texto, kPrimeiraData.toString(kFormato), kUltimaData.toString(kFormato));
+    return {};
+}
+
+QCalendarWidget* DateEdit::calendario() const
+{
+    return m_calendario ? m_calendario->findChild<QCalendarWidget*>() : nullptr;
+}
+
+void DateEdit::mostraCalendario()
+{
+    if (m_calendario)
+        return;
+    auto* quadro = new QFrame(this, Qt::Popup);
+    quadro->setAttribute(Qt::WA_DeleteOnClose);
+    quadro->setFrameShape(QFrame::Box);
+    auto* calendario = new QCalendarWidget(quadro);
+    calendario->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    calendario->setDateRange(kPrimeiraData, kUltimaData);
+    const QDate atual = QDate::fromString(displayText(), kFormato);
+    calendario->setSelectedDate(motivo().isEmpty() ? atual : QDate::currentDate());
+    auto* layout = new QVBoxLayout(quadro);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->addWidget(calendario);
+    connect(calendario, &QCalendarWidget::clicked, this, [this, quadro](QDate escolhida) {
+        setDate(escolhida);
+        quadro->close();
+    });
+    connect(calendario, &QCalendarWidget::activated, this, [this, quadro](QDate escolhida) {
+        setDate(escolhida);
+        quadro->close();
+    });
+    m_calendario = quadro;
+    quadro->move(mapToGlobal(rect().bottomLeft()));
+    quadro->show();
+    calendario->setFocus(Qt::PopupFocusReason);
+}
+
+void DateEdit::keyPressEvent(QKeyEvent* event)
+{
+    const bool abre = (event->key() == Qt::Key_F4 && event->modifiers() == Qt::NoModifier)
+                      || (event->key() == Qt::Key_Down && event->modifiers() == Qt::AltModifier);
+    if (abre) {
+        mostraCalendario();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void DateEdit::focusOutEvent(QFocusEvent* event)
+{
+    // Another window or a popup (the calendar) taking the focus is no leaving.
+    const bool saindo = event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason
+                        && window()->isVisible();
+    QLineEdit::focusOutEvent(event);
+    if (saindo && !m_retomandoFoco && !motivo().isEmpty())
+        recusa();
+}
+
+void DateEdit::recusa()
+{
+    ui::Beep::sound();
+    QToolTip::showText(mapToGlobal(rect().bottomLeft()), motivo(), this);
+    m_retomandoFoco = true;
+    setFocus(Qt::OtherFocusReason);
+    m_retomandoFoco = false;
 }
 
 } // namespace r01::reports

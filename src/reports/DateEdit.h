@@ -1,19 +1,46 @@
 #pragma once
 
-#include <QDateEdit>
+#include <QDate>
+#include <QLineEdit>
+#include <QPointer>
+
+class QCalendarWidget;
+class QFrame;
 
 namespace r01::reports {
 
-// A date edit typed as "dd/MM/yyyy" with a calendar to drop down. Tab leaves the control
-// as it leaves any other, instead of stepping through the day, month and year.
-class DateEdit : public QDateEdit {
+// The slaughter date as a masked field, "dd/MM/yyyy": a digit typed at the caret
+// overwrites the one there, wherever the user clicked, and the separators are skipped.
+// F4, Alt+Down or the arrow at its right drops a calendar down. A text that is no date
+// from 1900 to 9999 (31/02/2026, a digit left blank) is never turned into another day:
+// leaving the field for another of its window refuses it with a beep and the reason
+// shown at the field, keeping the text and the focus, and date() raises that reason, so
+// no run starts on a date the user did not type.
+class DateEdit : public QLineEdit {
     Q_OBJECT
 
 public:
     explicit DateEdit(QWidget* parent = nullptr);
 
+    // The typed date; raises ConversionError with motivo() when the text is none.
+    QDate date() const;
+    void setDate(const QDate& date);
+    // Why the text is no date in the range; empty when it is one.
+    QString motivo() const;
+
+    // The drop-down calendar while it is shown, else null.
+    QCalendarWidget* calendario() const;
+    void mostraCalendario();
+
 protected:
-    bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void recusa();
+
+    QPointer<QFrame> m_calendario;
+    bool m_retomandoFoco = false;
 };
 
 } // namespace r01::reports

@@ -8,6 +8,7 @@
 #include "platform/ui/FormFactory.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/HeadlessErrors.h"
+#include "platform/ui/QtTranslation.h"
 #include "platform/ui/SpeedButton.h"
 #include "reports/DBLookupComboBox.h"
 #include "reports/DateEdit.h"
@@ -152,6 +153,7 @@ void TF_RMonitoramentoDiarioRastreabilidadeV6::imprime()
 
 void Ex_F_RMonitoramentoDiarioRastreabilidadeV6(bool modal)
 {
+    ui::QtTranslation::install();
     std::unique_ptr<TF_RMonitoramentoDiarioRastreabilidadeV6> form(
         ui::FormFactory::create<TF_RMonitoramentoDiarioRastreabilidadeV6>());
     F_RMonitoramentoDiarioRastreabilidadeV6 = form.get();

@@ -154,6 +154,29 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), f.first);
     }
 
+    // A dialog rejects on an Esc its focused control leaves alone; the form must not.
+    void escapeLeavesTheFormOpen_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("edit box") << "first";
+        QTest::newRow("combo box") << "combo";
+        QTest::newRow("radio button") << "radio";
+        QTest::newRow("multi-line text") << "memo";
+        QTest::newRow("grid") << "grid";
+    }
+    void escapeLeavesTheFormOpen()
+    {
+        QFETCH(QString, control);
+        FormFixture f;
+        QWidget* focused = f.byName(control);
+        focused->setFocus();
+        QTest::keyClick(focused, Qt::Key_Escape);
+        QVERIFY(f.form.isVisible());
+        QCOMPARE(QApplication::focusWidget(), focused);
+        f.form.close();
+        QVERIFY(!f.form.isVisible());
+    }
+
     void setFlagKey_data()
     {
         QTest::addColumn<QStringList>("keys");
@@ -222,6 +245,14 @@ private slots:
         form.show();
         QCOMPARE(form.Panel_ToolBar->geometry(), QRect(0, 0, 615, 37));
         QCOMPARE(form.ToolBar1->geometry(), QRect(0, 5, 615, 30));
+        QCOMPARE(form.Bevel_Panel->geometry(), QRect(0, 34, 615, 3));
+        // A sunken bottom line: shadow then light on the bevel's last two rows, its first
+        // under the tool bar.
+        const QImage strip = form.Panel_ToolBar->grab().toImage();
+        const QPalette colours = form.Bevel_Panel->palette();
+        QCOMPARE(strip.pixel(300, 34), QColor(Qt::white).rgb());
+        QCOMPARE(strip.pixel(300, 35), colours.color(QPalette::Dark).rgb());
+        QCOMPARE(strip.pixel(300, 36), colours.color(QPalette::Light).rgb());
         QCOMPARE(form.Panel_ToolBar->palette().color(QPalette::Window), QColor(Qt::white));
         QCOMPARE(form.font().pixelSize(), 11);
     }

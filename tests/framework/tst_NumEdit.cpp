@@ -198,6 +198,9 @@ private slots:
         QTest::newRow("copy in full decimals loses no digit") << 2 << "12,50" << 3 << 0 << "^c" << "12,50" << 3 << 0;
         QTest::newRow("cut in full decimals loses no digit") << 2 << "12,50" << 4 << 0 << "^x" << "12,50" << 4 << 0;
         QTest::newRow("cut takes the selection") << 2 << "12,50" << 0 << 2 << "^x" << ",50" << 0 << 0;
+        QTest::newRow("digit over a selection inside full decimals replaces it")
+            << 2 << "12,50" << 3 << 1 << "7" << "12,70" << 4 << 0;
+        QTest::newRow("digit over a wholly selected negative replaces it") << 2 << "-5" << 0 << 2 << "7" << "7" << 1 << 0;
     }
     void typing()
     {
@@ -358,6 +361,39 @@ private slots:
         QVERIFY(qAbs(left[TNumEdit::TAlignment::Center] - (200 - width) / 2) <= 1);
         QVERIFY(left[TNumEdit::TAlignment::Right] + width > 200 - 8);
         QVERIFY(left[TNumEdit::TAlignment::Right] + width < 200);
+    }
+
+    // The key-press event sees the typed character before the key steps and may change it
+    // or swallow it (silently).
+    void keyPressComesBeforeTheKeySteps_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("beeps");
+        QTest::newRow("a changed key is typed instead") << "a" << "5" << "a" << "125" << 0;
+        QTest::newRow("a swallowed key types nothing, without a beep") << "5" << "" << "5" << "12" << 0;
+        QTest::newRow("enter reaches the event before the filter refuses it") << "\r" << "3" << "\r" << "123" << 0;
+        QTest::newRow("other keys pass unchanged") << "a" << "5" << "7" << "127" << 0;
+    }
+    void keyPressComesBeforeTheKeySteps()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, keys);
+        QFETCH(QString, after);
+        QFETCH(int, beeps);
+        Fixture f;
+        f.edit->OnKeyPress = [&](QObject* sender, QChar& key) {
+            QCOMPARE(sender, f.edit);
+            if (key == from.at(0))
+                key = to.isEmpty() ? QChar() : to.at(0);
+        };
+        f.editing(QStringLiteral("12"), 2, 0);
+        type(keys);
+        QCOMPARE(f.edit->text(), after);
+        QCOMPARE(m_beeps, beeps);
     }
 
     // The key-down event sees every key first; a zeroed key does not reach the editor.

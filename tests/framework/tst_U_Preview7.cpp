@@ -104,6 +104,7 @@ private slots:
     void anErrorWhileGeneratingReachesTheErrorDisplay();
     void keys_data();
     void keys();
+    void enterGoesToTheTypedPageAndThePageBoxBeeps_data();
     void enterGoesToTheTypedPageAndThePageBoxBeeps();
     void leavingThePageBox_data();
     void leavingThePageBox();
@@ -330,17 +331,44 @@ void U_Preview7Test::keys()
     });
 }
 
+void U_Preview7Test::enterGoesToTheTypedPageAndThePageBoxBeeps_data()
+{
+    QTest::addColumn<bool>("afterPageChange");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("expectedPage");
+
+    QTest::newRow("typed over the text selected first") << false << "3" << int(Qt::Key_Return) << 0 << 3;
+    // The page change leaves the new number selected, so the typed one replaces it.
+    QTest::newRow("typed straight after a page change, then Return")
+        << true << "1" << int(Qt::Key_Return) << 0 << 1;
+    QTest::newRow("typed straight after a page change, then keypad Enter")
+        << true << "2" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 2;
+}
+
 void U_Preview7Test::enterGoesToTheTypedPageAndThePageBoxBeeps()
 {
+    QFETCH(bool, afterPageChange);
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, expectedPage);
+
     ThreePages fixture;
     TCF_Preview7 preview;
     whileShown(preview, fixture.report, [&] {
-        preview.NumEdit1->selectAll();
-        QTest::keyClicks(preview.NumEdit1, "3");
+        if (afterPageChange) {
+            QTest::keyClick(preview.NumEdit1, Qt::Key_End, Qt::ControlModifier);
+            QCOMPARE(preview.ppViewer1->absolutePageNo(), 3);
+        } else {
+            preview.NumEdit1->selectAll();
+        }
+        QTest::keyClicks(preview.NumEdit1, typed);
         QCOMPARE(m_beeps, 0);
-        QTest::keyClick(preview.NumEdit1, Qt::Key_Return);
-        QCOMPARE(preview.ppViewer1->absolutePageNo(), 3);
-        QCOMPARE(preview.NumEdit1->Value(), 3.0);
+        QTest::keyClick(preview.NumEdit1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(preview.ppViewer1->absolutePageNo(), expectedPage);
+        QCOMPARE(preview.NumEdit1->Value(), double(expectedPage));
         QCOMPARE(m_beeps, 1);
         QCOMPARE(focusName(), QString("NumEdit1"));
     });

@@ -196,6 +196,7 @@ private slots:
         else
             QVERIFY(valor.isNull());
         QVERIFY(m_erros.isEmpty());
+        QVERIFY(!QApplication::overrideCursor());
     }
 
     void enterInTheSearchBoxSearchesOnce()
@@ -246,6 +247,7 @@ private slots:
             clicaTitulo(2);
             QCOMPARE(ids(), (QList<int>{5, 4, 1, 2, 6}));
             QCOMPARE(m_dlg->DataSource1.currentRow(), 0);
+            QVERIFY(!QApplication::overrideCursor());
             pesquisa(QStringLiteral("i"), QStringLiteral("RadioMaiuscula"), Gatilho::EnterNaBusca);
             QCOMPARE(ids(), (QList<int>{4, 1, 2, 6, 3}));
             clicaTitulo(2);
@@ -258,6 +260,30 @@ private slots:
         });
         m_dlg->Open(BasePesquisa::kProdutos, 1, 3, 3, pgWordSearch, QStringLiteral(" ID "));
         QVERIFY(m_erros.isEmpty());
+    }
+
+    // A double-click anywhere in the grid confirms the current row, below the last row too.
+    void doubleClickConfirms_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("on a row's cell") << 1 << "Boi Magro";
+        QTest::newRow("on the empty part below the rows") << -1 << "Boi Gordo";
+    }
+    void doubleClickConfirms()
+    {
+        QFETCH(int, row);
+        quandoAberto(m_dlg.get(), [&] {
+            GradeDados* grade = m_dlg->DBGrid1;
+            QPoint ponto(grade->viewport()->width() / 2, grade->viewport()->height() - 4);
+            if (row >= 0)
+                ponto = grade->visualRect(grade->model()->index(row, 1)).center();
+            else
+                QVERIFY(!grade->indexAt(ponto).isValid());
+            QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, ponto);
+            QTest::mouseDClick(grade->viewport(), Qt::LeftButton, {}, ponto);
+        });
+        QTEST(m_dlg->Open(BasePesquisa::kProdutos, 3, 1, 1, pgSingle, {}).toString(), "nome");
     }
 
     void listOnlyStyle()
@@ -341,9 +367,11 @@ private slots:
             else
                 tecla(Qt::Key_Return);
             QVERIFY(m_dlg->query.sql().contains(linha));
-            // The database refuses the identifier; the dialog stays, with an empty grid.
+            // The database refuses the identifier; the dialog stays, with an empty grid and
+            // the usual cursor.
             QCOMPARE(m_erros.size(), 1);
             QVERIFY(!m_dlg->cdsMain.isActive());
+            QVERIFY(!QApplication::overrideCursor());
             QVERIFY(m_dlg->isVisible());
             tecla(Qt::Key_Escape);
         });

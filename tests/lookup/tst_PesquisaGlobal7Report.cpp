@@ -281,6 +281,43 @@ private slots:
         QVERIFY(m_erros.isEmpty());
     }
 
+    // The one shared instance serves one caller after another: what the first user left in
+    // the state boxes is reset at the next show, the field box never offers SEL, and a
+    // state box that leaves a single row does not confirm it.
+    void oneDialogAcrossTwoOpenings()
+    {
+        const QString sql = QStringLiteral("SELECT 0 SEL, ID, NOME, ATIVO FROM ORVEK_PEC.PRODUTO");
+        m_dlg->parametrosPesquisa.Sql = sql;
+        m_dlg->parametrosPesquisa.utilizaMultiplasSelecao = true;
+        quandoAberto(m_dlg.get(), [&] {
+            clicaSituacao(m_dlg->chkInativos);
+            clicaSituacao(m_dlg->chkAtivos);
+            QCOMPARE(ids(), (QList<int>{3, 5}));
+            tecla(Qt::Key_Escape);
+        });
+        QVERIFY(!m_dlg->Open());
+
+        m_dlg->parametrosPesquisa.Sql = sql + QStringLiteral(" WHERE ID IN (1, 2, 3)");
+        m_dlg->parametrosPesquisa.utilizaMultiplasSelecao = true;
+        quandoAberto(m_dlg.get(), [&] {
+            QVERIFY(m_dlg->chkAtivos->isChecked() && !m_dlg->chkInativos->isChecked());
+            QCOMPARE(ids(), (QList<int>{1, 2}));
+            QStringList campos;
+            for (int i = 0; i < m_dlg->ComboBox1->count(); ++i)
+                campos << m_dlg->ComboBox1->itemText(i);
+            QCOMPARE(campos, (QStringList{"ID", "NOME"}));
+            clicaSituacao(m_dlg->chkInativos);
+            clicaSituacao(m_dlg->chkAtivos);
+            QCOMPARE(ids(), QList<int>{3});
+            QVERIFY(m_dlg->isVisible());
+            tecla(Qt::Key_Escape);
+        });
+        QVERIFY(!m_dlg->Open());
+        QVERIFY(m_mensagens.isEmpty());
+        QVERIFY(m_erros.isEmpty());
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
     void searchAtShowDoesNotConfirmButAUserSearchDoes()
     {
         m_dlg->parametrosPesquisa.Sql = QStringLiteral("SELECT ID, NOME FROM ORVEK_PEC.PRODUTO WHERE ID = 3");
@@ -301,16 +338,22 @@ private slots:
         QTest::addColumn<QVariant>("defaultField");
         QTest::addColumn<int>("resultField");
         QTest::addColumn<bool>("abre");
-        QTest::newRow("more columns than the grid takes") << colunas(11) << false << QVariant(2) << 0 << false;
+        QTest::addColumn<QString>("nomeCampoAtivo");
+        QTest::newRow("more columns than the grid takes") << colunas(11) << false << QVariant(2) << 0 << false << "";
         QTest::newRow("more columns than the grid takes, selecting")
-            << colunas(11, "0 SEL") << true << QVariant(2) << 0 << false;
+            << colunas(11, "0 SEL") << true << QVariant(2) << 0 << false << "";
         QTest::newRow("default position that is not a number") << BasePesquisa::kProdutos << false << QVariant("x")
-                                                              << 0 << false;
-        QTest::newRow("record left empty by the caller") << QString() << false << QVariant(2) << 0 << false;
+                                                              << 0 << false << "";
+        QTest::newRow("record left empty by the caller") << QString() << false << QVariant(2) << 0 << false << "";
         QTest::newRow("statement the database rejects")
-            << "SELECT NADA FROM ORVEK_PEC.PRODUTO" << false << QVariant(2) << 0 << false;
+            << "SELECT NADA FROM ORVEK_PEC.PRODUTO" << false << QVariant(2) << 0 << false << "";
         QTest::newRow("returned column outside the result: the list built so far")
-            << BasePesquisa::kProdutos << false << QVariant(2) << 9 << true;
+            << BasePesquisa::kProdutos << false << QVariant(2) << 9 << true << "";
+        // The flag column is written unquoted: anything but a plain name is refused, and said.
+        QTest::newRow("flag column that would add SQL: refused before anything runs")
+            << BasePesquisa::kProdutos << false << QVariant(2) << 0 << false << "ATIVO = 1 OR 1";
+        QTest::newRow("flag column starting with a digit: refused")
+            << BasePesquisa::kProdutos << false << QVariant(2) << 0 << false << "1ATIVO";
     }
 
     void failuresAreAbsorbed()
@@ -320,18 +363,27 @@ private slots:
         QFETCH(QVariant, defaultField);
         QFETCH(int, resultField);
         QFETCH(bool, abre);
+        QFETCH(QString, nomeCampoAtivo);
         m_dlg->parametrosPesquisa.Sql = sql;
         m_dlg->parametrosPesquisa.utilizaMultiplasSelecao = multipla;
         m_dlg->parametrosPesquisa.DefaultField = defaultField;
+        m_dlg->parametrosPesquisa.nomeCampoAtivo = nomeCampoAtivo;
         m_dlg->ResultField = resultField;
         if (abre)
             quandoAberto(m_dlg.get(), [&] { QTest::mouseClick(m_dlg->B_OK, Qt::LeftButton); });
+        else if (!nomeCampoAtivo.isEmpty())
+            quandoAberto(m_dlg.get(), [&] { tecla(Qt::Key_Escape); });
         const std::optional<QStringList> lista = m_dlg->Open();
         QCOMPARE(bool(lista), abre);
         if (lista)
             QVERIFY(lista->isEmpty());
         exigeRegistroLimpo();
         QCOMPARE(m_dlg->ResultField, resultField);
+        if (!nomeCampoAtivo.isEmpty()) {
+            QVERIFY(m_dlg->query.sql().isEmpty());
+            QCOMPARE(m_erros.size(), 1);
+            QVERIFY2(m_erros.constFirst().contains(QStringLiteral("plain identifier")), qPrintable(m_erros.constFirst()));
+        }
     }
 
     void gridColumnsFollowTheResult_data()

@@ -160,6 +160,16 @@ class tst_U_RMonitoramentoDiarioRastreabilidadeV6 : public QObject {
                     .arg(valor));
     }
 
+    // Chooses the line in the lookup with the keyboard, from the first line down.
+    void escolheLinha(double id)
+    {
+        reports::DBLookupComboBox* linhas = m_form->DBLookupComboBoxLinha;
+        linhas->setFocus();
+        while (linhas->keyValue().toDouble() != id && linhas->currentIndex() < linhas->count() - 1)
+            QTest::keyClick(linhas, Qt::Key_Down);
+        QCOMPARE(linhas->keyValue().toDouble(), id);
+    }
+
     // Renames a table of the ORVEK_PEC schema behind the module's back.
     void renomeia(const char* de, const char* para, const char* esquema = "ORVEK_PEC")
     {
@@ -196,6 +206,7 @@ private slots:
     {
         Clock::setLocal([] { return kAgora; });
         dataDeEmissao(0);
+        executa(QStringLiteral("DELETE FROM ORVEK_PEC.PARAMETROS WHERE CODIGO_EMPRESA = 2"));
     }
     void cleanup()
     {
@@ -254,8 +265,7 @@ private slots:
         }
         QVERIFY(form.rbGTAFaixa->isChecked());
         QVERIFY(!form.RbGTANumeroSerie->isChecked());
-        QCOMPARE(form.cxDateEditDataAbate->displayFormat(), QStringLiteral("dd/MM/yyyy"));
-        QVERIFY(form.cxDateEditDataAbate->calendarPopup());
+        QCOMPARE(form.cxDateEditDataAbate->displayText(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     }
 
     // The current company's lines come first, alphabetically; the first is selected.
@@ -344,22 +354,104 @@ private slots:
                  qPrintable(info));
     }
 
+    // The parameter is read for the company of the chosen line, not the session's.
     void dataDeEmissaoEmTodasAsPaginasOuEmNenhuma_data()
     {
         QTest::addColumn<int>("parametro");
-        QTest::newRow("1 mostra em todas") << 1;
-        QTest::newRow("0 não mostra em nenhuma") << 0;
+        QTest::addColumn<double>("linha");
+        QTest::addColumn<int>("daOutraEmpresa");  // the other company's row; -1 for none
+        QTest::addColumn<bool>("exibe");
+        QTest::newRow("1 mostra em todas") << 1 << kLinha << -1 << true;
+        QTest::newRow("0 não mostra em nenhuma") << 0 << kLinha << -1 << false;
+        QTest::newRow("linha de outra empresa segue o parâmetro da empresa dela") << 0 << 201.0 << 1 << true;
+        QTest::newRow("linha de outra empresa sem parâmetro não mostra") << 1 << 201.0 << -1 << false;
     }
     void dataDeEmissaoEmTodasAsPaginasOuEmNenhuma()
     {
         QFETCH(int, parametro);
+        QFETCH(double, linha);
+        QFETCH(int, daOutraEmpresa);
+        QFETCH(bool, exibe);
         dataDeEmissao(parametro);
+        if (daOutraEmpresa >= 0)
+            executa(QStringLiteral("INSERT INTO ORVEK_PEC.PARAMETROS (CODIGO_EMPRESA, DATA_EMISSAO_RELATORIO) "
+                                   "VALUES (2, %1)")
+                        .arg(daOutraEmpresa));
         mostra();
+        escolheLinha(linha);
         parametros(kDia, false);
         const report::Document paginas = visualiza();
-        QVERIFY(paginas.pageCount() > 1);
-        QCOMPARE(m_form->ImprimiDataEmissao(), parametro == 1);
-        QCOMPARE(paginasCom(paginas, QStringLiteral("Emissão:")), parametro == 1 ? paginas.pageCount() : 0);
+        QVERIFY(paginas.pageCount() > 0);
+        QCOMPARE(m_form->ImprimiDataEmissao(), exibe);
+        QCOMPARE(paginasCom(paginas, QStringLiteral("Emissão:")), exibe ? paginas.pageCount() : 0);
+    }
+
+    // Esc leaves the form open whatever control has the focus, also right after Alt+V has
+    // started a run; Alt+S still closes it.
+    void escNaoFechaOFormulario_data()
+    {
+        QTest::addColumn<QString>("controle");
+        QTest::addColumn<bool>("depoisDeAltV");
+        QTest::newRow("caixa de linhas") << "DBLookupComboBoxLinha" << false;
+        QTest::newRow("data do abate") << "cxDateEditDataAbate" << false;
+        QTest::newRow("botão Por Faixa") << "rbGTAFaixa" << false;
+        QTest::newRow("botão Toda Numeração") << "RbGTANumeroSerie" << false;
+        QTest::newRow("logo depois de Alt+V") << "DBLookupComboBoxLinha" << true;
+    }
+    void escNaoFechaOFormulario()
+    {
+        QFETCH(QString, controle);
+        QFETCH(bool, depoisDeAltV);
+        auto& form = mostra();
+        auto* alvo = form.findChild<QWidget*>(controle);
+        alvo->setFocus();
+        bool abriu = false;
+        if (depoisDeAltV) {
+            quandoAbrir([&](QWidget* previa) {
+                abriu = true;
+                previa->close();
+            }, &form);
+            QTest::keyClick(alvo, Qt::Key_V, Qt::AltModifier);
+        }
+        QTest::keyClick(alvo, Qt::Key_Escape);
+        if (depoisDeAltV)
+            QTRY_VERIFY(abriu);
+        QTest::qWait(50);
+        QVERIFY(form.isVisible());
+        // The closed preview hands the activation back, as the user's click would.
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::keyClick(&form, Qt::Key_S, Qt::AltModifier);
+        QTRY_VERIFY(!form.isVisible());
+    }
+
+    // A date that does not exist is refused by the date edit: the run does not start and
+    // the message says which text it was.
+    void dataInexistenteNaoIniciaAExecucao()
+    {
+        mostra();
+        parametros(kDia, false);
+        m_form->cxDateEditDataAbate->setFocus();
+        m_form->cxDateEditDataAbate->setCursorPosition(0);
+        QTest::keyClicks(m_form->cxDateEditDataAbate, QStringLiteral("3102"));
+        QString mensagem;
+        bool abriuPrevia = false;
+        quandoAbrir([&](QWidget* janela) {
+            if (auto* caixa = qobject_cast<QMessageBox*>(janela)) {
+                mensagem = caixa->text();
+                caixa->button(QMessageBox::Ok)->click();
+            } else {
+                abriuPrevia = true;
+                janela->close();
+            }
+        }, m_form.get());
+        QTest::mouseClick(m_form->B_Visualiza, Qt::LeftButton);
+        QTRY_VERIFY(!mensagem.isEmpty() || abriuPrevia);
+        QCOMPARE(mensagem, QStringLiteral("'31/02/2026' não é uma data válida"));
+        QVERIFY(!abriuPrevia);
+        QVERIFY(!m_form->dados().preparado());
+        QCOMPARE(m_form->cxDateEditDataAbate->displayText(), QStringLiteral("31/02/2026"));
+        QVERIFY(!m_form->BotaoClicado);
     }
 
     void segundaExecucaoMostraSoSeusDados()

@@ -1,8 +1,9 @@
 // `r01 gui --modeless` on a real X server, as a user runs it on the demo day: the host
 // loads libr01 with dlopen, the report form appears, Alt+V opens the preview of the day's
-// report, and the windows' pixels are read back from the server. Runs under xvfb-run with
-// Qt's xcb platform. With R01_SCREENS_DIR set, the form and the preview are saved there
-// as form.png and form-preview.png.
+// report, its "Imprime" opens Qt's print dialog (in Portuguese, as every screen of the
+// module), and the windows' pixels are read back from the server. Runs under xvfb-run and
+// openbox with Qt's xcb platform. With R01_SCREENS_DIR set, the form, the preview and the
+// print dialog are saved there as form.png, form-preview.png and print-dialog.png.
 #include "Command.h"
 
 #include "hostdb/DemoDatabase.h"
@@ -11,10 +12,12 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPrintDialog>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <functional>
 
 namespace {
@@ -49,6 +52,14 @@ QImage foto(QWidget* w)
     return w->screen()->grabWindow(w->winId()).toImage();
 }
 
+// The window with the frame the window manager draws around it, title included.
+QImage fotoComMoldura(QWidget* w)
+{
+    QTest::qWait(300);
+    const QRect moldura = w->frameGeometry();
+    return w->screen()->grabWindow(0, moldura.x(), moldura.y(), moldura.width(), moldura.height()).toImage();
+}
+
 // Share of the image's pixels that are dark: text, rules and frames.
 double tinta(const QImage& imagem)
 {
@@ -76,10 +87,12 @@ private slots:
 
         QImage formulario;
         QImage previa;
+        QImage impressao;
+        QString tituloImpressao;
         QString status;
         quandoVisivel("F_RMonitoramentoDiarioRastreabilidadeV6", [&](QWidget* form) {
             auto passos = [&] {
-                // Xvfb runs no window manager: the user's click on the window is the activation.
+                // The user's click on the window is its activation.
                 form->activateWindow();
                 QVERIFY(QTest::qWaitForWindowActive(form));
                 formulario = foto(form);
@@ -91,6 +104,20 @@ private slots:
                         QTRY_VERIFY(rotulo->text() != QLatin1String("..."));
                         status = rotulo->text();
                         previa = foto(preview);
+                        // "Imprime" opens the print dialog, modal: read and cancelled from a timer.
+                        QTimer vigia;
+                        QObject::connect(&vigia, &QTimer::timeout, [&] {
+                            auto* dialogo = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+                            if (!dialogo || !dialogo->isVisible())
+                                return;
+                            vigia.stop();
+                            tituloImpressao = dialogo->windowTitle();
+                            impressao = fotoComMoldura(dialogo);
+                            dialogo->reject();
+                        });
+                        vigia.start(50);
+                        QTest::mouseClick(preview->findChild<QToolButton*>("B_Imprime"), Qt::LeftButton);
+                        QTRY_VERIFY(!impressao.isNull());
                     };
                     dentro();
                     preview->close();
@@ -111,11 +138,13 @@ private slots:
         QVERIFY2(tinta(formulario) > 0.01, qPrintable(QString::number(tinta(formulario))));
         QVERIFY2(tinta(previa) > 0.005, qPrintable(QString::number(tinta(previa))));
         qInfo().noquote() << "preview status:" << status;
+        QCOMPARE(tituloImpressao, QStringLiteral("Imprimir"));
 
         const QString destino = qEnvironmentVariable("R01_SCREENS_DIR");
         if (!destino.isEmpty()) {
             QVERIFY(formulario.save(QDir(destino).filePath("form.png")));
             QVERIFY(previa.save(QDir(destino).filePath("form-preview.png")));
+            QVERIFY(impressao.save(QDir(destino).filePath("print-dialog.png")));
         }
     }
 };

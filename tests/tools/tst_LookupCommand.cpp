@@ -91,6 +91,8 @@ private slots:
         QTest::newRow("list-only style with the multi-selection dialog")
             << QStringList{"--multi", "--single", produtos} << "" << 2 << QByteArray();
         QTest::newRow("no statement") << QStringList{} << "" << 2 << QByteArray();
+        QTest::newRow("an active-flag column that would add SQL")
+            << QStringList{"--multi", "--active", "ATIVO = 1 OR 1", produtos} << "" << 2 << QByteArray();
     }
 
     void printsWhatTheDialogReturns()

@@ -6,6 +6,7 @@
 
 #include "lookup/C_PesquisaGlobal7.h"
 #include "lookup/C_PesquisaGlobal7Report.h"
+#include "platform/sql/PlainIdentifier.h"
 
 #include <optional>
 
@@ -83,6 +84,10 @@ std::optional<LookupOptions> parse(const QStringList& args)
     o.single = line.isSet(single);
     o.order = line.value(order);
     o.activeFlag = line.value(active);
+    if (line.isSet(active) && !sql::isPlainIdentifier(o.activeFlag))
+        throw BadInput(QStringLiteral("--active wants a plain column name (a letter, then letters, digits, _, $ or "
+                                      "#), not '%1'")
+                           .arg(o.activeFlag));
     o.multiple = line.isSet(multiple);
     return o;
 }
