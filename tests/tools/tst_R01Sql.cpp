@@ -120,6 +120,8 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("no statement") << QStringList{} << 2 << "exactly one statement";
         QTest::newRow("unknown option") << QStringList{"--nope", "SELECT 1 FROM DUAL"} << 2 << "nope";
+        QTest::newRow("an empty connection file name read the default one")
+            << QStringList{"--connection", "", "SELECT 1 FROM DUAL"} << 2 << "--connection needs a value";
         QTest::newRow("unreadable connection file")
             << QStringList{"--connection", "/nonexistent/c.txt", "SELECT 1 FROM DUAL"} << 2 << "/nonexistent/c.txt";
         QTest::newRow("unknown function names its place")

@@ -49,6 +49,11 @@ bool CommandLine::parse(const QStringList& args, qsizetype maxPositional)
         printOut(helpText().toUtf8());
         return false;
     }
+    // An empty value (an unset shell variable) would read as the option left out: the
+    // default file, or no output at all reported as success.
+    for (const QCommandLineOption& option : std::as_const(m_options))
+        if (!option.valueName().isEmpty() && m_parser.values(option).contains(QString()))
+            throw BadInput(QStringLiteral("--%1 needs a value").arg(option.names().constFirst()));
     const QStringList given = m_parser.positionalArguments();
     if (given.size() > maxPositional)
         throw BadInput(QStringLiteral("unexpected argument '%1'").arg(given.value(maxPositional)));
