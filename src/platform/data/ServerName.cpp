@@ -9,8 +9,14 @@ QString ServerName::shown(const QString& name)
     static const QRegularExpression setting(QStringLiteral("(PASSWORD|PWD)\\s*="),
                                             QRegularExpression::CaseInsensitiveOption
                                                 | QRegularExpression::UseUnicodePropertiesOption);
-    const QRegularExpressionMatch found = setting.match(name);
-    return found.hasMatch() ? name.left(found.capturedEnd()) + QStringLiteral("***") : name;
+    // Oracle's own "user/password@database" form carries the password before the '@'.
+    static const QRegularExpression credentials(QStringLiteral("^([^/@]*/)[^@]*@"));
+    QString shown = name;
+    const QRegularExpressionMatch found = setting.match(shown);
+    if (found.hasMatch())
+        shown = shown.left(found.capturedEnd()) + QStringLiteral("***");
+    shown.replace(credentials, QStringLiteral("\\1***@"));
+    return shown;
 }
 
 } // namespace r01::data

@@ -8,7 +8,8 @@ namespace r01::data {
 // together (joined by a blank, ';', a tab or a Unicode line or paragraph separator
 // where a line break was meant), the server name swallows the lines after it, a
 // password among them. Everything after the first part that reads like a password
-// setting ("PASSWORD=", "PWD=", any case, blanks before '=') is hidden.
+// setting ("PASSWORD=", "PWD=", any case, blanks before '=') is hidden, and so is the
+// password of a connect string written "user/password@database".
 class ServerName {
 public:
     static QString shown(const QString& name);
