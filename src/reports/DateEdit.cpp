@@ -1,5 +1,6 @@
 #include "reports/DateEdit.h"
 
+#include "platform/core/Clock.h"
 #include "platform/core/Error.h"
 #include "platform/ui/Beep.h"
 
@@ -72,7 +73,7 @@ void DateEdit::mostraCalendario()
     calendario->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
     calendario->setDateRange(kPrimeiraData, kUltimaData);
     const QDate atual = QDate::fromString(displayText(), kFormato);
-    calendario->setSelectedDate(motivo().isEmpty() ? atual : QDate::currentDate());
+    calendario->setSelectedDate(motivo().isEmpty() ? atual : Clock::local().date());
     auto* layout = new QVBoxLayout(quadro);
     layout->setContentsMargins(1, 1, 1, 1);
     layout->addWidget(calendario);

@@ -265,7 +265,7 @@ private slots:
         }
         QVERIFY(form.rbGTAFaixa->isChecked());
         QVERIFY(!form.RbGTANumeroSerie->isChecked());
-        QCOMPARE(form.cxDateEditDataAbate->displayText(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+        QCOMPARE(form.cxDateEditDataAbate->displayText(), kAgora.date().toString(QStringLiteral("dd/MM/yyyy")));
     }
 
     // The current company's lines come first, alphabetically; the first is selected.
