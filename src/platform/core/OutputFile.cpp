@@ -26,38 +26,60 @@ QString reasonOf(int error)
     throw Error(QStringLiteral("cannot write %1: %2").arg(fileName, reason));
 }
 
-QByteArray directoryOf(const QByteArray& path)
-{
-    const qsizetype slash = path.lastIndexOf('/');
-    if (slash < 0)
-        return QByteArrayLiteral(".");
-    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
-}
-
-// Where the target really is once the symbolic links on its last component are
-// followed, each checked before it is followed; the directories above are left to the
-// kernel, which applies its own rule to them. `exists` is false for a name that is
-// not there yet (or a link to nowhere): that is the file to create.
+// Where the target really is once every symbolic link on the way is followed, each
+// checked before it is followed: a link owned by neither the user nor its directory's
+// owner is refused wherever it stands in the path, as the kernel's protected-symlinks
+// rule would in a shared directory (a machine may run with that rule off). `exists` is
+// false for a name that is not there yet (or a link to nowhere): that is the file to
+// create.
 struct Target {
     QByteArray path;
     bool exists = false;
 };
 
+QList<QByteArray> componentsOf(const QByteArray& path)
+{
+    QList<QByteArray> parts = path.split('/');
+    parts.removeAll(QByteArray());
+    parts.removeAll(QByteArrayLiteral("."));
+    return parts;
+}
+
 Target followTrustedLinks(const QString& fileName)
 {
-    QByteArray path = QFile::encodeName(fileName);
-    for (int hops = 0;; ++hops) {
+    const QByteArray given = QFile::encodeName(fileName);
+    QByteArray resolved;
+    if (!given.startsWith('/')) {
+        char cwd[PATH_MAX];
+        if (!::getcwd(cwd, sizeof cwd))
+            fail(fileName, reasonOf(errno));
+        resolved = QByteArray(cwd) == "/" ? QByteArray() : QByteArray(cwd);
+    }
+    QList<QByteArray> pending = componentsOf(given);
+    if (pending.isEmpty())
+        fail(fileName, QStringLiteral("it is a directory"));
+    for (int hops = 0; !pending.isEmpty();) {
+        const QByteArray part = pending.takeFirst();
+        if (part == "..") {
+            resolved = resolved.left(qMax<qsizetype>(resolved.lastIndexOf('/'), 0));
+            continue;
+        }
+        const QByteArray path = resolved + '/' + part;
         struct stat link {};
         if (::lstat(path.constData(), &link) != 0) {
-            if (errno == ENOENT)
+            if (errno == ENOENT && pending.isEmpty())
                 return {path, false};
             fail(fileName, reasonOf(errno));
         }
-        if (!S_ISLNK(link.st_mode))
-            return {path, true};
-        if (hops == 40)
+        if (!S_ISLNK(link.st_mode)) {
+            if (pending.isEmpty())
+                return {path, true};
+            resolved = path;
+            continue;
+        }
+        if (++hops > 40)
             fail(fileName, reasonOf(ELOOP));
-        const QByteArray directory = directoryOf(path);
+        const QByteArray directory = resolved.isEmpty() ? QByteArrayLiteral("/") : resolved;
         struct stat holder {};
         if (::stat(directory.constData(), &holder) != 0)
             fail(fileName, reasonOf(errno));
@@ -70,8 +92,12 @@ Target followTrustedLinks(const QString& fileName)
         if (size < 0 || size == ssize_t(sizeof buffer))
             fail(fileName, reasonOf(size < 0 ? errno : ENAMETOOLONG));
         const QByteArray to(buffer, size);
-        path = to.startsWith('/') ? to : directory + '/' + to;
+        if (to.startsWith('/'))
+            resolved.clear();
+        pending = componentsOf(to) + pending;
     }
+    // The path ended in "..": a directory.
+    fail(fileName, QStringLiteral("it is a directory"));
 }
 
 // Writes straight to a descriptor through a buffer of its own, so that the first failed

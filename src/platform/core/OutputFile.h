@@ -10,8 +10,8 @@ namespace r01 {
 // temporary file beside it, synced and renamed over it only when every write
 // succeeded, so a failure leaves the old file as it was. A target that is not a
 // regular file (a device such as /dev/null or /dev/stdout, a FIFO) is written in
-// place, never replaced; a directory is refused. A symbolic link on the way to the
-// target is followed only when it belongs to the user or to the owner of the
+// place, never replaced; a directory is refused. A symbolic link anywhere on the way to
+// the target is followed only when it belongs to the user or to the owner of the
 // directory that holds it (the kernel's rule for sticky directories, applied
 // everywhere), so nobody else's link can point an output at the user's files.
 // Failures raise r01::Error naming the file and the system's reason.

@@ -126,6 +126,52 @@ private slots:
                  targetExists || followed ? (QStringList{"secret", "shared"}) : QStringList{"shared"});
     }
 
+    // A link to a directory in the middle of the path was followed whoever planted it:
+    // shared/dir -> private, the output named shared/dir/secret.
+    void anotherUsersDirectoryLinkIsNotFollowed_data()
+    {
+        QTest::addColumn<QString>("owner");
+        QTest::addColumn<bool>("followed");
+        QTest::newRow("nobody's directory link in a sticky directory") << "nobody" << false;
+        QTest::newRow("the user's own directory link") << "user" << true;
+    }
+    void anotherUsersDirectoryLinkIsNotFollowed()
+    {
+        QFETCH(QString, owner);
+        QFETCH(bool, followed);
+        if (::geteuid() != 0)
+            QSKIP("handing a link to another user needs root");
+        const struct passwd* nobody = ::getpwnam("nobody");
+        QVERIFY(nobody);
+
+        QTemporaryDir tmp;
+        const QString privateDir = tmp.filePath(QStringLiteral("private"));
+        QVERIFY(QDir().mkdir(privateDir));
+        const QString secret = QDir(privateDir).filePath(QStringLiteral("secret"));
+        QCOMPARE(written(secret, "root only"), QString());
+        const QString shared = tmp.filePath(QStringLiteral("shared"));
+        QVERIFY(QDir().mkdir(shared));
+        QCOMPARE(::chmod(native(shared).constData(), 01777), 0);
+        const QString link = QDir(shared).filePath(QStringLiteral("dir"));
+        QVERIFY(QFile::link(privateDir, link));
+        if (owner == QLatin1String("nobody"))
+            QCOMPARE(::lchown(native(link).constData(), nobody->pw_uid, nobody->pw_gid), 0);
+
+        // Relative to the shared directory too, as a user typing --pdf dir/secret there would.
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(shared));
+        const QString failure = written(QStringLiteral("dir/secret"), "%PDF-1.4 pages");
+        QVERIFY(QDir::setCurrent(before));
+
+        if (followed) {
+            QCOMPARE(failure, QString());
+            QCOMPARE(contents(secret), QByteArray("%PDF-1.4 pages"));
+        } else {
+            QVERIFY2(failure.contains(QLatin1String("symbolic link of another user")), qPrintable(failure));
+            QCOMPARE(contents(secret), QByteArray("root only"));
+        }
+    }
+
     // A write cut short by a full disk or the file-size limit said "Unknown error" (the
     // buffered file saw a short write as no error), and the partial file replaced the old one.
     void aShortWriteSaysWhyAndKeepsTheOldFile_data()
