@@ -353,6 +353,40 @@ private slots:
         QVERIFY(QFileInfo(file(QStringLiteral("full.csv"))).isSymLink());
     }
 
+    // Two outputs on one file: the second replaced the first and both were reported written.
+    void twoOutputsOnOneFileAreRefused_data()
+    {
+        QTest::addColumn<QStringList>("outputs");
+        QTest::newRow("rows and PDF by one name") << QStringList{"--rows", "@/out.csv", "--pdf", "@/out.csv"};
+        QTest::newRow("legends and rows by two spellings")
+            << QStringList{"--legends", "@/out.json", "--rows", "@/sub/../out.json"};
+        QTest::newRow("archive through the user's own link to the PDF")
+            << QStringList{"--pdf", "@/out.pdf", "--archive", "@/link.raf"};
+    }
+    void twoOutputsOnOneFileAreRefused()
+    {
+        QFETCH(QStringList, outputs);
+        outputs.replaceInStrings(QStringLiteral("@"), m_dir.path());
+        QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("sub")));
+        writeFile(file(QStringLiteral("out.pdf")), "old");
+        QVERIFY(QFile::link(file(QStringLiteral("out.pdf")), file(QStringLiteral("link.raf"))));
+        const Result r = run(report(outputs));
+        QCOMPARE(r.code, 2);
+        QVERIFY2(r.err.contains(QLatin1String("name the same file")), qPrintable(r.err));
+        QCOMPARE(contents(file(QStringLiteral("out.pdf"))), QByteArray("old"));
+        QVERIFY(QDir(file(QStringLiteral("sub"))).removeRecursively());
+    }
+
+    // A statement's text echoed in an error reached the terminal with its escape sequences.
+    void controlCharactersInMessagesAreShownEscaped()
+    {
+        const Result r = run({QStringLiteral("sql"), QStringLiteral("--connection"), m_connection,
+                              QStringLiteral("SELECT \x1b]0;owned\x07 FROM DUAL")});
+        QCOMPARE(r.code, 1);
+        QVERIFY2(!r.err.contains(QChar(0x1b)) && !r.err.contains(QChar(0x07)), qPrintable(r.err));
+        QVERIFY2(r.err.contains(QLatin1String("\\x1b]0;owned\\x07")), qPrintable(r.err));
+    }
+
     void aFullDiskKeepsTheOldFile()
     {
         const QString pdf = file(QStringLiteral("R01.pdf"));

@@ -38,6 +38,21 @@ int usage(bool asked)
 
 // The application object lives exactly as long as the subcommand: made before it
 // (the host plays the ERP, whose module finds it) and gone before Qt shuts down.
+// A message echoes what the user gave (a statement, a file name); its control characters
+// are shown escaped so that they cannot drive the terminal that shows them.
+QString printable(const QString& message)
+{
+    QString shown;
+    shown.reserve(message.size());
+    for (const QChar c : message) {
+        if (c.category() == QChar::Other_Control && c != u'\n' && c != u'\t')
+            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return shown;
+}
+
 struct ApplicationScope {
     explicit ApplicationScope(ui::ApplicationHost::Screen screen) { ui::ApplicationHost::ensure(screen); }
     ~ApplicationScope() { ui::ApplicationHost::release(); }
@@ -105,7 +120,7 @@ int runCommand(const char* name, const std::function<int()>& body)
     }
     releaseHost();
     if (!message.isEmpty())
-        QTextStream(stderr) << "r01 " << name << ": " << message << Qt::endl;
+        QTextStream(stderr) << "r01 " << name << ": " << printable(message) << Qt::endl;
     return code;
 }
 

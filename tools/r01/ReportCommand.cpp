@@ -14,6 +14,7 @@
 #include "reports/TRelatorioMonitoramentoDados.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -51,6 +52,28 @@ ResultFormat formatOf(const QString& file)
 }
 
 // Empty when --help was asked for.
+// Two outputs named to one file would leave only the last one written, reported as both
+// written. A device or FIFO (/dev/null, /dev/stdout) takes several outputs in turn.
+bool sameFile(const QFileInfo& a, const QFileInfo& b)
+{
+    if (a.exists() != b.exists())
+        return false;
+    if (!a.exists())
+        return QDir::cleanPath(a.absoluteFilePath()) == QDir::cleanPath(b.absoluteFilePath());
+    return a.canonicalFilePath() == b.canonicalFilePath() && a.isFile();
+}
+
+void refuseSharedOutputs(const QList<std::pair<QCommandLineOption, QString>>& outputs)
+{
+    for (qsizetype i = 0; i < outputs.size(); ++i)
+        for (qsizetype j = i + 1; j < outputs.size(); ++j)
+            if (!outputs[i].second.isEmpty() && !outputs[j].second.isEmpty()
+                && sameFile(QFileInfo(outputs[i].second), QFileInfo(outputs[j].second)))
+                throw BadInput(QStringLiteral("--%1 and --%2 name the same file, %3")
+                                   .arg(outputs[i].first.names().constFirst(), outputs[j].first.names().constFirst(),
+                                        outputs[j].second));
+}
+
 std::optional<ReportOptions> parse(const QStringList& args)
 {
     CommandLine line(QStringLiteral("report"), {},
@@ -99,6 +122,7 @@ std::optional<ReportOptions> parse(const QStringList& args)
     for (const QString& file : {o.rowsFile, o.legendsFile})
         if (!file.isEmpty())
             formatOf(file);
+    refuseSharedOutputs({{rows, o.rowsFile}, {legends, o.legendsFile}, {pdf, o.pdfFile}, {archive, o.archiveFile}});
     return o;
 }
 
