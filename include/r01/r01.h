@@ -55,8 +55,9 @@ void SetEmpresa(double company);
  * once after a warning when the server clock is more than three hours off the local one)
  * or modeless (false; the form lives until LibExit and needs the host's event loop). On a
  * platform that shows nothing (offscreen), an error of the form's first query is raised
- * to the caller instead of a message box nobody could close. The first argument is
- * ignored. */
+ * to the caller instead of a message box nobody could close; where the module fell back
+ * to such a platform itself (no display, or none reachable), a modal form is refused
+ * with an error instead of waiting for ever. The first argument is ignored. */
 void Ex_F_RMonitoramentoDiarioRastreabilidadeV6(void* ignored, bool modal);
 /* Releases the report forms still open, the shared forms, then the data module. A
  * second call does nothing. */

@@ -4,7 +4,9 @@
 #include "framework/U_Preview7.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DayDate.h"
+#include "platform/core/Error.h"
 #include "platform/report/PrinterDevice.h"
+#include "platform/ui/ApplicationHost.h"
 #include "platform/ui/FormFactory.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/HeadlessErrors.h"
@@ -153,6 +155,10 @@ void TF_RMonitoramentoDiarioRastreabilidadeV6::imprime()
 
 void Ex_F_RMonitoramentoDiarioRastreabilidadeV6(bool modal)
 {
+    // A modal form (or the clock's warning) with nobody to close it would hold the host
+    // for good.
+    if (modal && !ui::ApplicationHost::canAnswerModalWindows())
+        throw Error(QStringLiteral("no screen to show a modal form on: the display is missing or cannot be reached"));
     ui::QtTranslation::install();
     std::unique_ptr<TF_RMonitoramentoDiarioRastreabilidadeV6> form(
         ui::FormFactory::create<TF_RMonitoramentoDiarioRastreabilidadeV6>());

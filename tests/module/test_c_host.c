@@ -271,6 +271,16 @@ static void unusableDisplay(struct Host* host)
     check(libExit(host) == R01_OK, "release");
 }
 
+/* No display at all: the module fell back to a platform that shows nothing, where a
+ * modal form would wait for a person who is not there. */
+static void modalWithoutScreen(struct Host* host)
+{
+    check(dbsync(host, host->text) == R01_OK, "connects");
+    check(showReport(host, 1) == R01_ERROR_MODULE && strstr(host->message, "no screen") != NULL,
+          "a modal form with nobody to close it is refused");
+    check(libExit(host) == R01_OK, "release");
+}
+
 static void oversizedText(struct Host* host)
 {
     size_t size = 64 * 1024 + 1;
@@ -302,6 +312,8 @@ static const struct Row kRows[] = {
     {"DISPLAY=garbage aborted in dlopen", {"DISPLAY=garbage", NULL}, unusableDisplay, 0},
     {"WAYLAND_DISPLAY naming nothing aborted in dlopen", {"WAYLAND_DISPLAY=wayland-nothing", NULL}, unusableDisplay, 0},
     {"QT_QPA_PLATFORM=bogus aborted in dlopen", {"QT_QPA_PLATFORM=bogus", NULL}, unusableDisplay, 0},
+    {"a modal show with no screen waited for ever", {NULL}, modalWithoutScreen, 0},
+    {"a modal show under DISPLAY=:99 waited for ever", {"DISPLAY=:99", NULL}, modalWithoutScreen, 0},
     {"a connection text of any size was read whole", {NULL}, oversizedText, 0},
     {"a thread given the ended loading thread's id was served", {NULL}, loadedOnEndedThread, 1},
 };

@@ -19,6 +19,8 @@ char* g_argv[] = {g_programName, g_platformOption, nullptr, nullptr};
 // Never destroyed by static finalisation: at exit Qt's own statics may already be gone.
 // Only release() destroys it.
 QApplication* g_ownApplication = nullptr;
+// Whether the environment asked for a platform that shows nothing, before any display.
+bool g_screenlessAsked = false;
 
 std::string& platformStorage()
 {
@@ -60,6 +62,8 @@ void ApplicationHost::ensure(Screen screen)
     // environment (and its children's) stays as it was.
     platformStorage() =
         platformFor(screen, qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY")).toStdString();
+    const QByteArray asked = qgetenv("QT_QPA_PLATFORM").split(';').constFirst();
+    g_screenlessAsked = asked == kFallback || asked == "minimal";
     g_argv[2] = platformStorage().data();
     g_argc = 3;
     const std::string savedLocale = std::setlocale(LC_ALL, nullptr);
@@ -81,6 +85,11 @@ bool ApplicationHost::hasVisibleScreen()
 {
     const QString platform = QGuiApplication::platformName();
     return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+bool ApplicationHost::canAnswerModalWindows()
+{
+    return hasVisibleScreen() || !ownsApplication() || g_screenlessAsked;
 }
 
 } // namespace r01::ui

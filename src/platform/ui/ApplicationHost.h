@@ -29,6 +29,10 @@ public:
     // False on the platforms that show nothing (offscreen, minimal): nobody can answer a
     // dialog there.
     static bool hasVisibleScreen();
+    // False where a modal window would wait for ever: the platform shows nothing and the
+    // module fell back to it on its own (no display, or none reachable). A host or a test
+    // that chose such a platform itself drives its windows itself.
+    static bool canAnswerModalWindows();
 };
 
 } // namespace r01::ui
