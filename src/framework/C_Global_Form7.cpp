@@ -1,6 +1,7 @@
 #include "framework/C_Global_Form7.h"
 
 #include "platform/data/DataSet.h"
+#include "platform/ui/FormLook.h"
 #include "platform/ui/HandlerGuard.h"
 
 #include <QApplication>
@@ -16,13 +17,8 @@ namespace {
 
 QFrame* panel(QWidget* parent, const char* name, QColor colour)
 {
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(QLatin1String(name));
-    frame->setFrameShape(QFrame::NoFrame);
-    frame->setAutoFillBackground(true);
-    QPalette palette = frame->palette();
-    palette.setColor(QPalette::Window, colour);
-    frame->setPalette(palette);
+    QFrame* frame = ui::FormLook::panel(parent, name);
+    ui::FormLook::fill(frame, colour);
     return frame;
 }
 
@@ -42,9 +38,7 @@ TCF_Global_Form7::TCF_Global_Form7(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("CF_Global_Form7"));
     setWindowTitle(QStringLiteral("<Inserir um Título>"));
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(ui::FormLook::face());
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
     palette.setColor(QPalette::WindowText, Qt::black);

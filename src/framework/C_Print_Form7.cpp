@@ -2,7 +2,9 @@
 
 #include "framework/U_Preview7.h"
 #include "platform/core/Error.h"
+#include "platform/report/PageViewer.h"
 #include "platform/ui/FormFactory.h"
+#include "platform/ui/FormLook.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/SpeedButton.h"
 
@@ -13,26 +15,23 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 
 namespace r01::framework {
 
 namespace {
 
 ui::SpeedButton* commandButton(QWidget* toolBar, const char* name, int left, const QString& caption,
-                               const QString& hint)
+                               const QString& hint, QAction* command)
 {
     auto* button = new ui::SpeedButton(toolBar);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(left, 2, 65, 26);
     button->setText(caption);
     button->setToolTip(hint);
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(11);
-    font.setBold(true);
-    button->setFont(font);
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, QColor(0, 0, 128));
-    button->setPalette(palette);
+    button->setFont(ui::FormLook::face(11, true));
+    ui::FormLook::setTextColour(button, ui::FormLook::navy());
+    button->setCommand(command);
     return button;
 }
 
@@ -54,24 +53,6 @@ TCF_Print_Form7::TCF_Print_Form7(QWidget* parent) : TCF_Global_Form7(parent)
                    | Qt::WindowCloseButtonHint);
     setClientSize(481, 199);
 
-    B_Visualiza = commandButton(ToolBar1, "B_Visualiza", 5, QStringLiteral("&Visualiza"),
-                                QStringLiteral("Exibir o relatório em vídeo"));
-    B_Imprime = commandButton(ToolBar1, "B_Imprime", 70, QStringLiteral("&Imprime"),
-                              QStringLiteral("Imprimir o relatório"));
-    Template_Separator2 = new QFrame(ToolBar1);
-    Template_Separator2->setObjectName(QStringLiteral("Template_Separator2"));
-    Template_Separator2->setFrameStyle(QFrame::VLine | QFrame::Sunken);
-    Template_Separator2->setGeometry(135, 2, 8, 26);
-    B_Sair = commandButton(ToolBar1, "B_Sair", 143, QStringLiteral("&Sair"), QStringLiteral("Fechar a janela"));
-    B_Visualiza->OnClick = ui::NotifyEvent(this, &TCF_Print_Form7::B_VisualizaClick);
-    B_Imprime->OnClick = ui::NotifyEvent(this, &TCF_Print_Form7::B_ImprimeClick);
-    B_Sair->OnClick = ui::NotifyEvent(this, &TCF_Print_Form7::B_SairClick);
-
-    m_printer = std::make_unique<QPrinter>();
-    PrintDialog1 = new QPrintDialog(m_printer.get(), this);
-    PrintDialog1->setObjectName(QStringLiteral("PrintDialog1"));
-    PrintDialog1->setOption(QAbstractPrintDialog::PrintPageRange, true);
-
     Print_PopupMenu = new QMenu(this);
     Print_PopupMenu->setObjectName(QStringLiteral("Print_PopupMenu"));
     Visualiza1 = menuEntry(Print_PopupMenu, "Visualiza1", QStringLiteral("&Visualiza"), QKeySequence(Qt::CTRL | Qt::Key_I));
@@ -79,9 +60,29 @@ TCF_Print_Form7::TCF_Print_Form7(QWidget* parent) : TCF_Global_Form7(parent)
     N2 = Print_PopupMenu->addSeparator();
     N2->setObjectName(QStringLiteral("N2"));
     Sair1 = menuEntry(Print_PopupMenu, "Sair1", QStringLiteral("&Sair"), QKeySequence(Qt::CTRL | Qt::Key_F4));
-    connect(Visualiza1, &QAction::triggered, this, ui::HandlerGuard::wrap([this] { Visualiza1Click(Visualiza1); }));
-    connect(Imprime1, &QAction::triggered, this, ui::HandlerGuard::wrap([this] { Imprime1Click(Imprime1); }));
-    connect(Sair1, &QAction::triggered, this, ui::HandlerGuard::wrap([this] { Sair1Click(Sair1); }));
+
+    B_Visualiza = commandButton(ToolBar1, "B_Visualiza", 5, QStringLiteral("&Visualiza"),
+                                QStringLiteral("Exibir o relatório em vídeo"), Visualiza1);
+    B_Imprime = commandButton(ToolBar1, "B_Imprime", 70, QStringLiteral("&Imprime"),
+                              QStringLiteral("Imprimir o relatório"), Imprime1);
+    Template_Separator2 = new QFrame(ToolBar1);
+    Template_Separator2->setObjectName(QStringLiteral("Template_Separator2"));
+    Template_Separator2->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+    Template_Separator2->setGeometry(135, 2, 8, 26);
+    B_Sair = commandButton(ToolBar1, "B_Sair", 143, QStringLiteral("&Sair"), QStringLiteral("Fechar a janela"), Sair1);
+    B_Visualiza->OnClick = ui::NotifyEvent(this, &TCF_Print_Form7::B_VisualizaClick);
+    B_Imprime->OnClick = ui::NotifyEvent(this, &TCF_Print_Form7::B_ImprimeClick);
+
+    // The two report commands run the handler bound to their button, whose sender the
+    // derived form tells them apart by.
+    connect(Visualiza1, &QAction::triggered, this, ui::HandlerGuard::wrap([this] { B_Visualiza->Click(); }));
+    connect(Imprime1, &QAction::triggered, this, ui::HandlerGuard::wrap([this] { B_Imprime->Click(); }));
+    connect(Sair1, &QAction::triggered, this, ui::HandlerGuard::wrap([this] { B_SairClick(Sair1); }));
+
+    m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    PrintDialog1 = new QPrintDialog(m_printer.get(), this);
+    PrintDialog1->setObjectName(QStringLiteral("PrintDialog1"));
+    PrintDialog1->setOption(QAbstractPrintDialog::PrintPageRange, true);
 }
 
 TCF_Print_Form7::~TCF_Print_Form7()
@@ -115,15 +116,9 @@ void TCF_Print_Form7::executa(const ui::NotifyEvent& comando, QObject* Sender)
         active->clearFocus();
     if (BotaoClicado)
         throw Abort();
-    BotaoClicado = true;
-    try {
-        if (comando)
-            comando(Sender);
-    } catch (...) {
-        BotaoClicado = false;
-        throw;
-    }
-    BotaoClicado = false;
+    const QScopedValueRollback clicado(BotaoClicado, true);
+    if (comando)
+        comando(Sender);
 }
 
 void TCF_Print_Form7::B_VisualizaClick(QObject*) {}
@@ -145,31 +140,22 @@ void TCF_Print_Form7::ToolButton6Click(QObject*)
     close();
 }
 
+QPrinter& TCF_Print_Form7::Impressora() const
+{
+    return *m_printer;
+}
+
 void TCF_Print_Form7::Preview(QObject*, report::Report& Report)
 {
     CF_Preview7 = ui::FormFactory::create<TCF_Preview7>();
     const QPointer<TCF_Preview7> window = CF_Preview7;
+    window->ppViewer1->setPrinter(&Impressora());
     // Released also when Execute fails, so no window is left behind.
     const auto release = qScopeGuard([window] {
         if (window)
             window->deleteLater();
     });
     window->Execute(Report);
-}
-
-void TCF_Print_Form7::Visualiza1Click(QObject*)
-{
-    B_Visualiza->Click();
-}
-
-void TCF_Print_Form7::Imprime1Click(QObject*)
-{
-    B_Imprime->Click();
-}
-
-void TCF_Print_Form7::Sair1Click(QObject*)
-{
-    B_Sair->Click();
 }
 
 } // namespace r01::framework

@@ -23,14 +23,18 @@ namespace r01::framework {
 // The base of the report parameter forms: three tool-bar commands — Visualiza and Imprime
 // supplied by the derived form, Sair closing the window — a popup menu that mirrors them
 // (attached to nothing: a derived form attaches it through ui::ContextMenuKeys to let its
-// shortcuts act), and a printer dialog.
+// shortcuts act), and a printer dialog over the form's one printer, which the form's
+// printing and its preview's share.
 //
-// A derived form supplies its commands by binding B_Visualiza->OnClick and
-// B_Imprime->OnClick to its own handlers in its constructor; FormCreate (run by
-// ui::FormFactory::create once every constructor has finished) captures those handlers
-// and puts the command guard in their place: the focused control loses the focus first
-// (its exit handling runs), a command clicked while one runs ends silently, and
-// BotaoClicado is cleared however the command ends.
+// Each command is one action (Visualiza1, Imprime1, Sair1): its button triggers it and the
+// popup menu shows it with its shortcut. A derived form supplies its two commands by
+// binding B_Visualiza->OnClick and B_Imprime->OnClick to its own handlers in its
+// constructor; FormCreate (run by ui::FormFactory::create once every constructor has
+// finished) captures those handlers and puts the command guard in their place: the focused
+// control loses the focus first (its exit handling runs), a command clicked while one runs
+// ends silently, and BotaoClicado is cleared however the command ends. These two are event
+// properties, not signals, because the base must read the handler a derived form bound and
+// bind another in its place, which a connection cannot offer.
 class TCF_Print_Form7 : public TCF_Global_Form7 {
     Q_OBJECT
 public:
@@ -63,9 +67,10 @@ public:
     void B_ConfiguraClick(QObject* Sender);
     // Closes the window. Bound to no control here.
     void ToolButton6Click(QObject* Sender);
-    void Visualiza1Click(QObject* Sender);
-    void Imprime1Click(QObject* Sender);
-    void Sair1Click(QObject* Sender);
+
+    // The form's one printer: PrintDialog1's, the one its report prints into and its
+    // preview prints with, so a printer chosen in either dialog is the next print's.
+    QPrinter& Impressora() const;
 
     // Shows the report (the caller has made it print to the screen) in a new preview
     // window owned by the application, held in CF_Preview7 while it runs and released

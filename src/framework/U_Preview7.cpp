@@ -4,6 +4,7 @@
 #include "platform/core/Error.h"
 #include "platform/report/PageViewer.h"
 #include "platform/ui/ContextMenuKeys.h"
+#include "platform/ui/FormLook.h"
 #include "platform/ui/FormatSettings.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/SpeedButton.h"
@@ -26,29 +27,9 @@ namespace {
 using report::PageViewer;
 using ui::HandlerGuard;
 
-const QColor kNavy(0, 0, 128);
-
-// The window's face at the given pixel height.
-QFont formFont(int pixelHeight, bool bold)
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(pixelHeight);
-    font.setBold(bold);
-    return font;
-}
-
-void setTextColor(QWidget* widget, const QColor& color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    palette.setColor(QPalette::ButtonText, color);
-    widget->setPalette(palette);
-}
-
 QFrame* panel(QWidget* parent, const char* name, const QRect& geometry, bool loweredInnerBevel)
 {
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(QLatin1String(name));
+    QFrame* frame = ui::FormLook::panel(parent, name);
     frame->setGeometry(geometry);
     if (loweredInnerBevel)
         frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -64,16 +45,15 @@ QLabel* label(QWidget* parent, const char* name, QPoint position, const QString&
     return text;
 }
 
-// A speed button of the window, flat, its hint on hover, its click bound to a handler.
+// A speed button of the window, flat, its hint on hover.
 ui::SpeedButton* speedButton(QWidget* parent, const char* name, const QRect& geometry, const QString& hint,
-                             const QIcon& icon, ui::NotifyEvent click)
+                             const QIcon& icon)
 {
     auto* button = new ui::SpeedButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(geometry);
     button->setToolTip(hint);
     button->setIcon(icon);
-    button->OnClick = std::move(click);
     return button;
 }
 
@@ -85,6 +65,24 @@ QIcon twoStateIcon(const QString& normal, const QString& disabled)
     icon.addPixmap(QPixmap(disabled), QIcon::Disabled);
     return icon;
 }
+
+// The zoom list's entries, in order: each item's data is its row here.
+struct Zoom {
+    const char* caption;
+    PageViewer::ZoomMode mode;
+    int percent;
+};
+constexpr Zoom kZooms[] = {
+    {"Largura da Página", PageViewer::ZoomMode::PageWidth, 0},
+    {"Página Inteira", PageViewer::ZoomMode::WholePage, 0},
+    {"Tamanho Normal", PageViewer::ZoomMode::Percent, 100},
+    {"10%", PageViewer::ZoomMode::Percent, 10},
+    {"25%", PageViewer::ZoomMode::Percent, 25},
+    {"50%", PageViewer::ZoomMode::Percent, 50},
+    {"75%", PageViewer::ZoomMode::Percent, 75},
+    {"100%", PageViewer::ZoomMode::Percent, 100},
+    {"150%", PageViewer::ZoomMode::Percent, 150},
+};
 
 // The value written in the general number format, then read as a 32-bit integer as the
 // page number: a fraction or a number out of range is a conversion error.
@@ -106,7 +104,7 @@ TCF_Preview7::TCF_Preview7(QWidget* AOwner)
 {
     setObjectName(QStringLiteral("CF_Preview7"));
     setWindowTitle(QStringLiteral("Visualização"));
-    setFont(formFont(11, false));
+    setFont(ui::FormLook::face());
     QPalette face = palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     setPalette(face);
@@ -123,11 +121,11 @@ TCF_Preview7::TCF_Preview7(QWidget* AOwner)
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFixedHeight(15);
     L_Status = label(Panel1, "L_Status", {11, 2}, QStringLiteral("..."));
-    L_Status->setFont(formFont(11, true));
-    setTextColor(L_Status, Qt::black);
+    L_Status->setFont(ui::FormLook::face(11, true));
+    ui::FormLook::setTextColour(L_Status, Qt::black);
 
-    createToolBar();
     createPopupMenu();
+    createToolBar();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -164,17 +162,17 @@ void TCF_Preview7::createToolBar()
 
     B_Sair = speedButton(ToolBar1, "B_Sair", {0, 0, 65, 50}, QStringLiteral("Fechar a janela"),
                          twoStateIcon(QStringLiteral(":/U_Preview7/sair.png"),
-                                      QStringLiteral(":/U_Preview7/sair-desabilitado.png")),
-                         ui::NotifyEvent(this, &TCF_Preview7::B_SairClick));
+                                      QStringLiteral(":/U_Preview7/sair-desabilitado.png")));
     B_Imprime = speedButton(ToolBar1, "B_Imprime", {65, 0, 65, 50}, QStringLiteral("Imprimir o relatório"),
                             twoStateIcon(QStringLiteral(":/U_Preview7/imprime.png"),
-                                         QStringLiteral(":/U_Preview7/imprime-desabilitado.png")),
-                            ui::NotifyEvent(this, &TCF_Preview7::B_ImprimeClick));
-    for (auto [button, caption] : {std::pair{B_Sair, "&Sair"}, std::pair{B_Imprime, "&Imprime"}}) {
+                                         QStringLiteral(":/U_Preview7/imprime-desabilitado.png")));
+    for (auto [button, caption, command] :
+         {std::tuple{B_Sair, "&Sair", Sair1}, std::tuple{B_Imprime, "&Imprime", Imprime1}}) {
         button->setText(QString::fromUtf8(caption));
         button->setIconSize({32, 32});
-        button->setFont(formFont(11, true));
-        setTextColor(button, kNavy);
+        button->setFont(ui::FormLook::face(11, true));
+        ui::FormLook::setTextColour(button, ui::FormLook::navy());
+        button->setCommand(command);
     }
 
     ToolButton7 = new QFrame(ToolBar1);
@@ -191,14 +189,12 @@ void TCF_Preview7::createPageGroup()
 {
     Panel2 = panel(Panel4, "Panel2", {0, 0, 155, 49}, true);
     Label2 = label(Panel2, "Label2", {53, 2}, QStringLiteral("Paginação"));
-    setTextColor(Label2, kNavy);
+    ui::FormLook::setTextColour(Label2, ui::FormLook::navy());
 
     SpeedButton3 = speedButton(Panel2, "SpeedButton3", {7, 20, 25, 25}, QStringLiteral("Primeira página"),
-                               QIcon(QStringLiteral(":/U_Preview7/primeira.png")),
-                               ui::NotifyEvent(this, &TCF_Preview7::SpeedButton3Click));
+                               QIcon(QStringLiteral(":/U_Preview7/primeira.png")));
     SpeedButton4 = speedButton(Panel2, "SpeedButton4", {34, 20, 25, 25}, QStringLiteral("Página anterior"),
-                               QIcon(QStringLiteral(":/U_Preview7/anterior.png")),
-                               ui::NotifyEvent(this, &TCF_Preview7::SpeedButton4Click));
+                               QIcon(QStringLiteral(":/U_Preview7/anterior.png")));
 
     NumEdit1 = new TNumEdit(Panel2);
     NumEdit1->setObjectName(QStringLiteral("NumEdit1"));
@@ -208,7 +204,7 @@ void TCF_Preview7::createPageGroup()
     NumEdit1->setDecimals(0);
     NumEdit1->setShowSeparator(true);
     NumEdit1->setValue(1);
-    NumEdit1->setFont(formFont(13, true));
+    NumEdit1->setFont(ui::FormLook::face(13, true));
     NumEdit1->OnEnter = ui::NotifyEvent(this, &TCF_Preview7::NumEdit1Enter);
     NumEdit1->OnExit = ui::NotifyEvent(this, &TCF_Preview7::NumEdit1Exit);
     NumEdit1->OnKeyDown = [this](QObject* Sender, int& Key, Qt::KeyboardModifiers Shift) {
@@ -216,27 +212,29 @@ void TCF_Preview7::createPageGroup()
     };
 
     SpeedButton5 = speedButton(Panel2, "SpeedButton5", {98, 20, 25, 25}, QStringLiteral("Próxima página"),
-                               QIcon(QStringLiteral(":/U_Preview7/proxima.png")),
-                               ui::NotifyEvent(this, &TCF_Preview7::SpeedButton5Click));
+                               QIcon(QStringLiteral(":/U_Preview7/proxima.png")));
     SpeedButton6 = speedButton(Panel2, "SpeedButton6", {125, 20, 25, 25}, QStringLiteral("Última página"),
-                               QIcon(QStringLiteral(":/U_Preview7/ultima.png")),
-                               ui::NotifyEvent(this, &TCF_Preview7::SpeedButton6Click));
+                               QIcon(QStringLiteral(":/U_Preview7/ultima.png")));
+    for (auto [button, click] : {std::pair{SpeedButton3, &TCF_Preview7::SpeedButton3Click},
+                                  std::pair{SpeedButton4, &TCF_Preview7::SpeedButton4Click},
+                                  std::pair{SpeedButton5, &TCF_Preview7::SpeedButton5Click},
+                                  std::pair{SpeedButton6, &TCF_Preview7::SpeedButton6Click}})
+        connect(button, &QToolButton::clicked, this,
+                HandlerGuard::wrap([this, button, click] { (this->*click)(button); }));
 }
 
 void TCF_Preview7::createZoomGroup()
 {
     Panel3 = panel(Panel4, "Panel3", {158, 0, 138, 49}, true);
     Label3 = label(Panel3, "Label3", {51, 3}, QStringLiteral("Zoom"));
-    setTextColor(Label3, kNavy);
+    ui::FormLook::setTextColour(Label3, ui::FormLook::navy());
 
     AdrockComboBox1 = new QComboBox(Panel3);
     AdrockComboBox1->setObjectName(QStringLiteral("AdrockComboBox1"));
     AdrockComboBox1->setGeometry(7, 21, 124, 22);
     AdrockComboBox1->setToolTip(QStringLiteral("Zoom"));
-    AdrockComboBox1->addItems({QStringLiteral("Largura da Página"), QStringLiteral("Página Inteira"),
-                               QStringLiteral("Tamanho Normal"), QStringLiteral("10%"), QStringLiteral("25%"),
-                               QStringLiteral("50%"), QStringLiteral("75%"), QStringLiteral("100%"),
-                               QStringLiteral("150%")});
+    for (std::size_t row = 0; row < std::size(kZooms); ++row)
+        AdrockComboBox1->addItem(QString::fromUtf8(kZooms[row].caption), int(row));
     // Only a choice made by the user applies a zoom; selecting from code does not.
     connect(AdrockComboBox1, &QComboBox::activated, this,
             HandlerGuard::wrap([this](int) { AdrockComboBox1Change(AdrockComboBox1); }));
@@ -261,13 +259,13 @@ void TCF_Preview7::createPopupMenu()
         return line;
     };
     Imprime1 = entry("Imprime1", QStringLiteral("Imprime"), QKeySequence(Qt::CTRL | Qt::Key_P),
-                     &TCF_Preview7::Imprime1Click);
+                     &TCF_Preview7::B_ImprimeClick);
     N1 = separator("N1");
     Irparapgina1 = entry("Irparapgina1", QStringLiteral("Ir para página ..."), QKeySequence(Qt::CTRL | Qt::Key_G),
                          &TCF_Preview7::Irparapgina1Click);
     Zoom1 = entry("Zoom1", QStringLiteral("Zoom"), QKeySequence(Qt::CTRL | Qt::Key_Z), &TCF_Preview7::Zoom1Click);
     N3 = separator("N3");
-    Sair1 = entry("Sair1", QStringLiteral("Sair"), QKeySequence(Qt::Key_Escape), &TCF_Preview7::Sair1Click);
+    Sair1 = entry("Sair1", QStringLiteral("Sair"), QKeySequence(Qt::Key_Escape), &TCF_Preview7::B_SairClick);
     ui::ContextMenuKeys::attach(this, PopupMenu1);
 }
 
@@ -373,25 +371,11 @@ void TCF_Preview7::ppViewer1StatusChange(QObject*)
 
 void TCF_Preview7::AdrockComboBox1Change(QObject*)
 {
-    const QString chosen = AdrockComboBox1->currentText();
-    if (chosen == QStringLiteral("Largura da Página"))
-        ppViewer1->setZoomMode(PageViewer::ZoomMode::PageWidth);
-    else if (chosen == QStringLiteral("Página Inteira"))
-        ppViewer1->setZoomMode(PageViewer::ZoomMode::WholePage);
-    else if (chosen == QStringLiteral("Tamanho Normal"))
-        ppViewer1->setZoomPercent(100);
-    else if (chosen == QStringLiteral("10%"))
-        ppViewer1->setZoomPercent(10);
-    else if (chosen == QStringLiteral("25%"))
-        ppViewer1->setZoomPercent(25);
-    else if (chosen == QStringLiteral("50%"))
-        ppViewer1->setZoomPercent(50);
-    else if (chosen == QStringLiteral("75%"))
-        ppViewer1->setZoomPercent(75);
-    else if (chosen == QStringLiteral("100%"))
-        ppViewer1->setZoomPercent(100);
-    else if (chosen == QStringLiteral("150%"))
-        ppViewer1->setZoomPercent(150);
+    const Zoom& chosen = kZooms[std::size_t(AdrockComboBox1->currentData().toInt())];
+    if (chosen.mode == PageViewer::ZoomMode::Percent)
+        ppViewer1->setZoomPercent(chosen.percent);
+    else
+        ppViewer1->setZoomMode(chosen.mode);
     NumEdit1->setFocus();
 }
 
@@ -435,11 +419,6 @@ void TCF_Preview7::SpeedButton2Click(QObject*)
     close();
 }
 
-void TCF_Preview7::Imprime1Click(QObject*)
-{
-    B_Imprime->Click();
-}
-
 void TCF_Preview7::Irparapgina1Click(QObject*)
 {
     NumEdit1->setFocus();
@@ -448,11 +427,6 @@ void TCF_Preview7::Irparapgina1Click(QObject*)
 void TCF_Preview7::Zoom1Click(QObject*)
 {
     AdrockComboBox1->setFocus();
-}
-
-void TCF_Preview7::Sair1Click(QObject*)
-{
-    B_Sair->Click();
 }
 
 } // namespace r01::framework

@@ -25,7 +25,8 @@ class TNumEdit;
 // The window a laid-out report is read in: the page viewer under a tool bar with the
 // close and print commands, the page group (first, previous, page box, next, last) and
 // the zoom list, a one-line status bar and a context menu whose shortcuts work wherever
-// the focus is inside the window. The report is generated when the page box first takes
+// the focus is inside the window. The two commands are the menu's actions Sair1 and
+// Imprime1, which the tool-bar buttons trigger. The report is generated when the page box first takes
 // the focus after the window shows.
 class TCF_Preview7 : public QDialog {
     Q_OBJECT
@@ -85,10 +86,8 @@ public:
     // Print and close without a control of their own.
     void SpeedButton1Click(QObject* Sender);
     void SpeedButton2Click(QObject* Sender);
-    void Imprime1Click(QObject* Sender);
     void Irparapgina1Click(QObject* Sender);
     void Zoom1Click(QObject* Sender);
-    void Sair1Click(QObject* Sender);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -5,6 +5,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/DayDate.h"
 #include "platform/core/Error.h"
+#include "platform/report/PageViewer.h"
 #include "platform/report/PrinterDevice.h"
 #include "platform/ui/ApplicationHost.h"
 #include "platform/ui/FormFactory.h"
@@ -20,8 +21,8 @@
 
 #include <QLabel>
 #include <QMessageBox>
-#include <QPrinter>
 #include <QRadioButton>
+#include <QScopedPointer>
 #include <QShowEvent>
 #include <algorithm>
 #include <utility>
@@ -139,18 +140,15 @@ void TF_RMonitoramentoDiarioRastreabilidadeV6::visualiza()
 {
     // Owned by this form, not by the application; released once it has closed, also when
     // generating fails.
-    auto* previa = new framework::TCF_Preview7(this);
-    framework::CF_Preview7 = previa;
-    const std::unique_ptr<framework::TCF_Preview7, void (*)(framework::TCF_Preview7*)> libera(
-        previa, [](framework::TCF_Preview7* janela) { janela->deleteLater(); });
+    const QScopedPointer<framework::TCF_Preview7, QScopedPointerDeleteLater> previa(new framework::TCF_Preview7(this));
+    framework::CF_Preview7 = previa.get();
+    previa->ppViewer1->setPrinter(&Impressora());
     previa->Execute(ppRelatorio());
 }
 
 void TF_RMonitoramentoDiarioRastreabilidadeV6::imprime()
 {
-    if (!m_impressora)
-        m_impressora = std::make_unique<QPrinter>();
-    report::PrinterDevice::printReport(ppRelatorio(), *m_impressora, true, 1, 0, this);
+    report::PrinterDevice::printReport(ppRelatorio(), Impressora(), true, 1, 0, this);
 }
 
 void Ex_F_RMonitoramentoDiarioRastreabilidadeV6(bool modal)

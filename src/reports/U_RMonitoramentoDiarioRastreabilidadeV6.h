@@ -6,7 +6,6 @@
 #include <memory>
 
 class QLabel;
-class QPrinter;
 class QRadioButton;
 
 namespace r01::report {
@@ -61,7 +60,6 @@ private:
 
     std::unique_ptr<TRelatorioMonitoramentoDados> m_dados;
     std::unique_ptr<TRelatorioMonitoramento> m_relatorio;
-    std::unique_ptr<QPrinter> m_impressora;
 };
 
 // The form of the export's latest call; null once that form is gone.

@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
@@ -156,8 +157,15 @@ int PageViewer::zoomPercent() const
     return static_cast<int>(std::lround(pixelsPerUnit() * 25400.0 / logicalDpiX() * 100.0));
 }
 
+void PageViewer::setPrinter(QPrinter* printer)
+{
+    m_sharedPrinter = printer;
+}
+
 QPrinter& PageViewer::printer()
 {
+    if (m_sharedPrinter)
+        return *m_sharedPrinter;
     // Made on first use: setting a printer up asks the system for its printers.
     if (!m_printer)
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -169,13 +177,8 @@ void PageViewer::print()
     if (isBusy() || !report())
         return;
     setStatus(tr("Imprimindo..."));
-    try {
-        m_device->print(printer(), true, this);
-    } catch (...) {
-        setStatus(pageStatus());
-        throw;
-    }
-    setStatus(pageStatus());
+    const auto done = qScopeGuard([this] { setStatus(pageStatus()); });
+    m_device->print(printer(), true, this);
 }
 
 PageViewer::ScrollBoxBar PageViewer::vertScrollBar() const

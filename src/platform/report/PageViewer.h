@@ -74,7 +74,9 @@ public:
     // Screen pixels per thousandth of a millimetre at the current zoom.
     double pixelsPerUnit() const;
 
-    // The printer that print() uses; its settings persist between prints.
+    // The printer that print() uses; its settings persist between prints. A window that
+    // shares one printer among its dialogs sets it here (not owned; null: the viewer's own).
+    void setPrinter(QPrinter* printer);
     QPrinter& printer();
     // Prints the attached report through the print dialog, from the page shown on. Does
     // nothing while busy (generating or printing) or before a report is attached.
@@ -103,6 +105,7 @@ private:
 
     ScreenDevice* m_device;
     std::unique_ptr<QPrinter> m_printer;
+    QPrinter* m_sharedPrinter = nullptr;
     ZoomMode m_mode = ZoomMode::PageWidth;
     int m_percent = 100;
     QString m_status;

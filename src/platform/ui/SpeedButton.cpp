@@ -2,6 +2,8 @@
 
 #include "platform/ui/HandlerGuard.h"
 
+#include <QAction>
+
 namespace r01::ui {
 
 SpeedButton::SpeedButton(QWidget* parent) : QToolButton(parent)
@@ -9,7 +11,17 @@ SpeedButton::SpeedButton(QWidget* parent) : QToolButton(parent)
     setFocusPolicy(Qt::NoFocus);
     setAutoRaise(true);
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    connect(this, &QAbstractButton::clicked, this, HandlerGuard::wrap([this] { Click(); }));
+    connect(this, &QAbstractButton::clicked, this, HandlerGuard::wrap([this] {
+                if (m_command)
+                    m_command->trigger();
+                else
+                    Click();
+            }));
+}
+
+void SpeedButton::setCommand(QAction* command)
+{
+    m_command = command;
 }
 
 void SpeedButton::Click()
