@@ -3,14 +3,12 @@
 #include "lookup/CursorEspera.h"
 #include "lookup/GradeDados.h"
 #include "platform/core/Error.h"
-#include "platform/ui/ContextMenuKeys.h"
+#include "platform/ui/FormLook.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/QtTranslation.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -21,7 +19,7 @@ namespace r01::lookup {
 
 using ui::HandlerGuard;
 
-TF_PesquisaGlobal7* F_PesquisaGlobal7 = nullptr;
+QPointer<TF_PesquisaGlobal7> F_PesquisaGlobal7;
 
 namespace {
 
@@ -39,14 +37,12 @@ bool ehRowid(const QString& nome)
 } // namespace
 
 TF_PesquisaGlobal7::TF_PesquisaGlobal7(data::Connection& connection, QWidget* parent)
-    : QDialog(parent), query(connection), dspMain(query), cdsMain(&dspMain), DataSource1(&cdsMain)
+    : DialogoPesquisa(connection, parent, 506)
 {
     setObjectName(QStringLiteral("F_PesquisaGlobal7"));
-    criaControles(this, 506);
     resize(506, 360);
 
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1 = ui::FormLook::panel(this, "Panel1");
     Panel1->setFixedHeight(54);
     ComboBox1->setParent(Panel1);
     ComboBox1->setGeometry(2, 8, 145, 21);
@@ -80,26 +76,15 @@ TF_PesquisaGlobal7::TF_PesquisaGlobal7(data::Connection& connection, QWidget* pa
     setTabOrder(RadioIdentico, DBGrid1);
     Word_Search->setFocus();
 
-    ui::ContextMenuKeys::attach(this, PopupMenu1);
-    ui::ContextMenuKeys::attach(DBGrid1, PopupMenu1);
-    ui::ContextMenuKeys::attach(Word_Search, PopupMenu2);
+    ligaComandos(DBGrid1);
 
     // Registered after the data source, so the grid has rebuilt its columns when it runs.
     cdsMain.addObserver(this);
 
-    connect(B_OK, &QToolButton::clicked, this, HandlerGuard::wrap([this](bool) { B_OKClick(); }));
-    connect(B_Cancela, &QToolButton::clicked, this, HandlerGuard::wrap([this](bool) { B_CancelaClick(); }));
-    connect(B_Localiza, &QToolButton::clicked, this, HandlerGuard::wrap([this](bool) { B_LocalizaClick(); }));
     // A double-click anywhere in the grid's rows area, below the last row too, not only on a cell.
     DBGrid1->viewport()->installEventFilter(this);
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
             HandlerGuard::wrap([this](int column) { DBGrid1TitleClick(column); }));
-    connect(Pesquisar1, &QAction::triggered, this, HandlerGuard::wrap([this](bool) { Pesquisar1Click(); }));
-    connect(OK1, &QAction::triggered, this, HandlerGuard::wrap([this](bool) { OK1Click(); }));
-    connect(Cancela1, &QAction::triggered, this, HandlerGuard::wrap([this](bool) { Cancela1Click(); }));
-    connect(Localizar1, &QAction::triggered, this, HandlerGuard::wrap([this](bool) { Localizar1Click(); }));
-    connect(Word_Search, &QLineEdit::textChanged, this, HandlerGuard::wrap([this](const QString&) { Word_SearchChange(); }));
-    Word_Search->installEventFilter(this);
 }
 
 TF_PesquisaGlobal7::~TF_PesquisaGlobal7()
@@ -153,34 +138,12 @@ QVariant TF_PesquisaGlobal7::Open(const QString& SQL, int ResultField, int Defau
     return resultado;
 }
 
-TPredicado TF_PesquisaGlobal7::Predicado(const QString& operador, const QString& valor) const
-{
-    return SentencaPesquisa::predicado(operador, valor);
-}
-
-void TF_PesquisaGlobal7::B_OKClick()
-{
-    accept();
-}
-
-void TF_PesquisaGlobal7::B_CancelaClick()
-{
-    reject();
-}
-
 void TF_PesquisaGlobal7::B_LocalizaClick()
 {
     const CursorEspera espera;
     colocaCondicao(query);
     reabre();
-    if (cdsMain.isEmpty())
-        return;
-    cdsMain.first();
-    if (cdsMain.recordCount() >= 2) {
-        cdsMain.first();
-        throw Abort();
-    }
-    B_OKClick();
+    confirmaUnica();
 }
 
 void TF_PesquisaGlobal7::DBGrid1DblClick()
@@ -195,38 +158,6 @@ void TF_PesquisaGlobal7::DBGrid1TitleClick(int column)
     const CursorEspera espera;
     SentencaPesquisa::colocaOrdem(query.sql(), cdsMain.fieldDefs()[column].name);
     reabre();
-}
-
-void TF_PesquisaGlobal7::Pesquisar1Click()
-{
-    B_LocalizaClick();
-}
-
-void TF_PesquisaGlobal7::OK1Click()
-{
-    B_OKClick();
-}
-
-void TF_PesquisaGlobal7::Cancela1Click()
-{
-    B_CancelaClick();
-}
-
-void TF_PesquisaGlobal7::Localizar1Click()
-{
-    B_LocalizaClick();
-    DBGrid1->setFocus();
-}
-
-void TF_PesquisaGlobal7::Word_SearchChange()
-{
-    B_Localiza->setEnabled(!Word_Search->text().isEmpty());
-}
-
-void TF_PesquisaGlobal7::Word_SearchKeyDown(QKeyEvent* key)
-{
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-        B_LocalizaClick();
 }
 
 void TF_PesquisaGlobal7::FormShow()
@@ -246,32 +177,18 @@ void TF_PesquisaGlobal7::cdsMainAfterOpen()
     DBGrid1->mostraCelulaAtual();
 }
 
-void TF_PesquisaGlobal7::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    HandlerGuard::run([this] { FormShow(); });
-}
-
 bool TF_PesquisaGlobal7::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Word_Search && event->type() == QEvent::KeyPress)
-        HandlerGuard::run([this, event] { Word_SearchKeyDown(static_cast<QKeyEvent*>(event)); });
     if (watched == DBGrid1->viewport() && event->type() == QEvent::MouseButtonDblClick
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
         HandlerGuard::run([this] { DBGrid1DblClick(); });
-    return QDialog::eventFilter(watched, event);
+    return DialogoPesquisa::eventFilter(watched, event);
 }
 
 void TF_PesquisaGlobal7::reset(data::ClientDataSet&)
 {
     if (cdsMain.isActive())
         cdsMainAfterOpen();
-}
-
-void TF_PesquisaGlobal7::reabre()
-{
-    cdsMain.close();
-    cdsMain.open();
 }
 
 } // namespace r01::lookup

@@ -6,22 +6,20 @@
 #include "lookup/GradeDados.h"
 #include "platform/core/Error.h"
 #include "platform/sql/PlainIdentifier.h"
-#include "platform/ui/ContextMenuKeys.h"
 #include "platform/ui/ErrorDisplay.h"
+#include "platform/ui/FormLook.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/QtTranslation.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPainter>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -29,7 +27,7 @@ namespace r01::lookup {
 
 using ui::HandlerGuard;
 
-TF_PesquisaGlobal7Report* F_PesquisaGlobal7Report = nullptr;
+QPointer<TF_PesquisaGlobal7Report> F_PesquisaGlobal7Report;
 
 namespace {
 
@@ -45,13 +43,6 @@ void escolhe(QComboBox* caixa, const QVariant& posicao)
     caixa->setCurrentIndex(p >= 1 && p <= caixa->count() ? p - 1 : -1);
 }
 
-QFrame* painel(QWidget* parent, const char* nome)
-{
-    auto* p = new QFrame(parent);
-    p->setObjectName(QLatin1String(nome));
-    return p;
-}
-
 QToolButton* botaoSelecao(QWidget* parent, const char* nome, const QString& dica, const char* imagem, int x)
 {
     auto* b = new QToolButton(parent);
@@ -65,32 +56,18 @@ QToolButton* botaoSelecao(QWidget* parent, const char* nome, const QString& dica
     return b;
 }
 
-// Runs when it goes out of scope, however the scope ends.
-template <class F>
-class AoSair {
-public:
-    explicit AoSair(F f) : m_f(std::move(f)) {}
-    ~AoSair() { m_f(); }
-    AoSair(const AoSair&) = delete;
-    AoSair& operator=(const AoSair&) = delete;
-
-private:
-    F m_f;
-};
-
 } // namespace
 
 TF_PesquisaGlobal7Report::TF_PesquisaGlobal7Report(data::Connection& connection, QWidget* parent)
-    : QDialog(parent), query(connection), dspMain(query), cdsMain(&dspMain), DataSource1(&cdsMain)
+    : DialogoPesquisa(connection, parent, 526)
 {
     setObjectName(QStringLiteral("F_PesquisaGlobal7Report"));
-    criaControles(this, 526);
     resize(526, 380);
 
-    Panel1 = painel(this, "Panel1");
+    Panel1 = ui::FormLook::panel(this, "Panel1");
     Panel1->setFixedHeight(57);
-    Panel4 = painel(Panel1, "Panel4");
-    Panel5 = painel(Panel4, "Panel5");
+    Panel4 = ui::FormLook::panel(Panel1, "Panel4");
+    Panel5 = ui::FormLook::panel(Panel4, "Panel5");
     Panel5->setFixedHeight(35);
     ComboBox1->setParent(Panel5);
     ComboBox1->setGeometry(2, 8, 145, 21);
@@ -98,7 +75,7 @@ TF_PesquisaGlobal7Report::TF_PesquisaGlobal7Report(data::Connection& connection,
     ComboBox2->setGeometry(152, 8, 81, 21);
     Word_Search->setParent(Panel5);
     Word_Search->setGeometry(237, 7, 196, 21);
-    pnlAtivo = painel(Panel4, "pnlAtivo");
+    pnlAtivo = ui::FormLook::panel(Panel4, "pnlAtivo");
     pnlAtivo->setFixedHeight(22);
     chkAtivos = new QCheckBox(QStringLiteral("Ativos"), pnlAtivo);
     chkAtivos->setObjectName(QStringLiteral("chkAtivos"));
@@ -113,7 +90,7 @@ TF_PesquisaGlobal7Report::TF_PesquisaGlobal7Report(data::Connection& connection,
     esquerda->addWidget(Panel5);
     esquerda->addWidget(pnlAtivo);
     esquerda->addStretch();
-    Panel3 = painel(Panel1, "Panel3");
+    Panel3 = ui::FormLook::panel(Panel1, "Panel3");
     Panel3->setFixedWidth(87);
     RadioMaiuscula->setParent(Panel3);
     RadioMaiuscula->setGeometry(8, 4, 83, 17);
@@ -133,15 +110,13 @@ TF_PesquisaGlobal7Report::TF_PesquisaGlobal7Report(data::Connection& connection,
     cxGrid1DBTableView1->setObjectName(QStringLiteral("cxGrid1DBTableView1"));
     cxGrid1->setModel(cxGrid1DBTableView1);
     cxGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    cxGrid1->setItemDelegate(new DesenhoCelula(
-        [this](QPainter* canvas, QStyleOptionViewItem& info, const QModelIndex& index) {
-            cxGrid1DBTableView1CustomDrawCell(canvas, info, index);
-        },
-        cxGrid1));
+    cxGrid1DBTableView1->setCores(
+        [this](const QModelIndex& index, int role) { return cxGrid1DBTableView1CustomDrawCell(index, role); });
+    cxGrid1->setItemDelegate(new DesenhoCelula(cxGrid1));
     cxGrid1->setColumnWidth(grdColunSelecionado, 41);
     cxGrid1->setColumnHidden(grdAtivo, true);
 
-    pnlMultiplasSelecao = painel(this, "pnlMultiplasSelecao");
+    pnlMultiplasSelecao = ui::FormLook::panel(this, "pnlMultiplasSelecao");
     pnlMultiplasSelecao->setFixedHeight(25);
     b_SelecionarTodos =
         botaoSelecao(pnlMultiplasSelecao, "b_SelecionarTodos", QStringLiteral("Selecionar Todos"), "selecionar_todos.png", 3);
@@ -167,18 +142,8 @@ TF_PesquisaGlobal7Report::TF_PesquisaGlobal7Report(data::Connection& connection,
     setTabOrder(chkAtivos, chkInativos);
     setTabOrder(chkInativos, cxGrid1);
 
-    ui::ContextMenuKeys::attach(this, PopupMenu1);
-    ui::ContextMenuKeys::attach(cxGrid1, PopupMenu1);
-    ui::ContextMenuKeys::attach(Word_Search, PopupMenu2);
+    ligaComandos(cxGrid1);
 
-    connect(B_OK, &QToolButton::clicked, this, HandlerGuard::wrap([this](bool) { B_OKClick(); }));
-    connect(B_Cancela, &QToolButton::clicked, this, HandlerGuard::wrap([this](bool) { B_CancelaClick(); }));
-    connect(B_Localiza, &QToolButton::clicked, this, HandlerGuard::wrap([this](bool) { B_LocalizaClick(); }));
-    connect(Pesquisar1, &QAction::triggered, this, HandlerGuard::wrap([this](bool) { Pesquisar1Click(); }));
-    connect(OK1, &QAction::triggered, this, HandlerGuard::wrap([this](bool) { OK1Click(); }));
-    connect(Cancela1, &QAction::triggered, this, HandlerGuard::wrap([this](bool) { Cancela1Click(); }));
-    connect(Localizar1, &QAction::triggered, this, HandlerGuard::wrap([this](bool) { Localizar1Click(); }));
-    connect(Word_Search, &QLineEdit::textChanged, this, HandlerGuard::wrap([this](const QString&) { Word_SearchChange(); }));
     // A state box's handler runs whenever its state changes, by the user or by code.
     connect(chkAtivos, &QCheckBox::toggled, this, HandlerGuard::wrap([this](bool) { chkAtivosClick(); }));
     connect(chkInativos, &QCheckBox::toggled, this, HandlerGuard::wrap([this](bool) { chkInativosClick(); }));
@@ -186,7 +151,6 @@ TF_PesquisaGlobal7Report::TF_PesquisaGlobal7Report(data::Connection& connection,
     connect(b_SelecionarTodos, &QToolButton::clicked, this, HandlerGuard::wrap([this](bool) { b_SelecionarTodosClick(); }));
     connect(b_DesmarcarTodos, &QToolButton::clicked, this, HandlerGuard::wrap([this](bool) { b_DesmarcarTodosClick(); }));
     connect(b_InverterSelecao, &QToolButton::clicked, this, HandlerGuard::wrap([this](bool) { b_InverterSelecaoClick(); }));
-    Word_Search->installEventFilter(this);
 
     FormCreate();
 }
@@ -289,11 +253,6 @@ std::optional<QStringList> TF_PesquisaGlobal7Report::Open()
     return lista;
 }
 
-TPredicado TF_PesquisaGlobal7Report::Predicado(const QString& operador, const QString& valor) const
-{
-    return SentencaPesquisa::predicado(operador, valor);
-}
-
 void TF_PesquisaGlobal7Report::FormCreate()
 {
     LimpaParametros();
@@ -320,18 +279,6 @@ bool TF_PesquisaGlobal7Report::FormCloseQuery()
     return true;
 }
 
-void TF_PesquisaGlobal7Report::B_OKClick()
-{
-    if (m_exibindo)
-        return;
-    accept();
-}
-
-void TF_PesquisaGlobal7Report::B_CancelaClick()
-{
-    reject();
-}
-
 void TF_PesquisaGlobal7Report::B_LocalizaClick()
 {
     const bool filtraSituacao = !pnlAtivo->isHidden();
@@ -353,46 +300,9 @@ void TF_PesquisaGlobal7Report::B_LocalizaClick()
             query.sql() << QString();
     }
     reabre();
-    if (cdsMain.isEmpty() || vAtualizandoCheck)
+    if (vAtualizandoCheck)
         return;
-    cdsMain.first();
-    if (cdsMain.recordCount() >= 2) {
-        cdsMain.first();
-        throw Abort();
-    }
-    B_OKClick();
-}
-
-void TF_PesquisaGlobal7Report::Pesquisar1Click()
-{
-    B_LocalizaClick();
-}
-
-void TF_PesquisaGlobal7Report::OK1Click()
-{
-    B_OKClick();
-}
-
-void TF_PesquisaGlobal7Report::Cancela1Click()
-{
-    B_CancelaClick();
-}
-
-void TF_PesquisaGlobal7Report::Localizar1Click()
-{
-    B_LocalizaClick();
-    cxGrid1->setFocus();
-}
-
-void TF_PesquisaGlobal7Report::Word_SearchChange()
-{
-    B_Localiza->setEnabled(!Word_Search->text().isEmpty());
-}
-
-void TF_PesquisaGlobal7Report::Word_SearchKeyDown(QKeyEvent* key)
-{
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-        B_LocalizaClick();
+    confirmaUnica();
 }
 
 void TF_PesquisaGlobal7Report::chkAtivosClick()
@@ -414,25 +324,18 @@ void TF_PesquisaGlobal7Report::cxGrid1DBTableView1DblClick()
     B_OKClick();
 }
 
-void TF_PesquisaGlobal7Report::cxGrid1DBTableView1CustomDrawCell(QPainter* ACanvas, QStyleOptionViewItem& AViewInfo,
-                                                                 const QModelIndex& index)
+QVariant TF_PesquisaGlobal7Report::cxGrid1DBTableView1CustomDrawCell(const QModelIndex& index, int role) const
 {
-    QColor texto;
-    QBrush fundo = AViewInfo.backgroundBrush.style() == Qt::NoBrush ? AViewInfo.palette.base()
-                                                                     : AViewInfo.backgroundBrush;
-    if (index.row() == DataSource1.currentRow()) {
-        texto = Qt::white;
-        fundo = kFundoLinhaAtual;
-    } else {
-        const bool ativo =
-            cxGrid1DBTableView1->data(index.siblingAtColumn(grdAtivo)).toString() == QLatin1String("1");
-        texto = ativo || pnlAtivo->isHidden() ? QColor(Qt::black) : QColor(Qt::red);
-    }
-    AViewInfo.state &= ~QStyle::State_Selected;
-    AViewInfo.palette.setColor(QPalette::Text, texto);
-    AViewInfo.palette.setColor(QPalette::WindowText, texto);
-    AViewInfo.backgroundBrush = fundo;
-    ACanvas->fillRect(AViewInfo.rect, fundo);
+    const bool atual = index.row() == DataSource1.currentRow();
+    if (role == Qt::BackgroundRole)
+        return atual ? QVariant(QBrush(kFundoLinhaAtual)) : QVariant();
+    if (role != Qt::ForegroundRole)
+        return {};
+    if (atual)
+        return QBrush(Qt::white);
+    const bool ativo =
+        cxGrid1DBTableView1->data(index.siblingAtColumn(grdAtivo)).toString() == QLatin1String("1");
+    return QBrush(ativo || pnlAtivo->isHidden() ? QColor(Qt::black) : QColor(Qt::red));
 }
 
 void TF_PesquisaGlobal7Report::b_SelecionarTodosClick()
@@ -450,26 +353,11 @@ void TF_PesquisaGlobal7Report::b_InverterSelecaoClick()
     marcaTodas([](bool marcada) { return !marcada; });
 }
 
-void TF_PesquisaGlobal7Report::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    m_exibindo = true;
-    HandlerGuard::run([this] { FormShow(); });
-    m_exibindo = false;
-}
-
 void TF_PesquisaGlobal7Report::done(int result)
 {
     setResult(result);
     HandlerGuard::run([this] { FormCloseQuery(); });
     QDialog::done(result);
-}
-
-bool TF_PesquisaGlobal7Report::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == Word_Search && event->type() == QEvent::KeyPress)
-        HandlerGuard::run([this, event] { Word_SearchKeyDown(static_cast<QKeyEvent*>(event)); });
-    return QDialog::eventFilter(watched, event);
 }
 
 void TF_PesquisaGlobal7Report::LimpaParametros()
@@ -486,8 +374,7 @@ void TF_PesquisaGlobal7Report::MontaConsulta()
 
 void TF_PesquisaGlobal7Report::atualizaPorSituacao()
 {
-    vAtualizandoCheck = true;
-    const AoSair limpa([this] { vAtualizandoCheck = false; });
+    const QScopedValueRollback atualizando(vAtualizandoCheck, true);
     B_LocalizaClick();
 }
 
@@ -496,12 +383,6 @@ void TF_PesquisaGlobal7Report::marcaTodas(const std::function<bool(bool)>& novaM
     if (!cdsMain.isActive() || cdsMain.isEmpty())
         return;
     cxGrid1DBTableView1->marcaTodas(novaMarca);
-}
-
-void TF_PesquisaGlobal7Report::reabre()
-{
-    cdsMain.close();
-    cdsMain.open();
 }
 
 QString TF_PesquisaGlobal7Report::valorRetornado(int coluna)

@@ -1,22 +1,13 @@
 #pragma once
 
-#include "lookup/ControlesPesquisa.h"
+#include "lookup/DialogoPesquisa.h"
 #include "lookup/TParametrosPesquisa.h"
-#include "platform/data/ClientDataSet.h"
-#include "platform/data/DataSource.h"
-#include "platform/data/Provider.h"
-#include "platform/data/Query.h"
 
-#include <QDialog>
-#include <QStyleOptionViewItem>
+#include <QPointer>
 #include <functional>
 #include <optional>
 
 class QCheckBox;
-
-namespace r01::data {
-class Connection;
-}
 
 namespace r01::lookup {
 
@@ -27,7 +18,7 @@ class GradeDados;
 // search in parametrosPesquisa; the rows can be restricted to active or inactive ones by
 // a flag column, and several rows can be ticked. Open returns the chosen rows' values as
 // text. One instance serves every caller.
-class TF_PesquisaGlobal7Report : public QDialog, public ControlesPesquisa {
+class TF_PesquisaGlobal7Report : public DialogoPesquisa {
     Q_OBJECT
 public:
     // The grid's fixed columns: the selection check box, nine display columns, the flag.
@@ -47,8 +38,6 @@ public:
     // through the error display.
     std::optional<QStringList> Open();
 
-    TPredicado Predicado(const QString& operador, const QString& valor) const;
-
     QFrame* Panel1 = nullptr;
     QFrame* Panel3 = nullptr;
     QFrame* Panel4 = nullptr;
@@ -63,39 +52,24 @@ public:
     QToolButton* b_DesmarcarTodos = nullptr;
     QToolButton* b_InverterSelecao = nullptr;
 
-    data::Query query;
-    data::Provider dspMain;
-    data::ClientDataSet cdsMain;
-    data::DataSource DataSource1;
-
-    int Tag = 0;
-
     void FormCreate();
-    void FormShow();
+    void FormShow() override;
     // Whether the close goes on; it always does.
     bool FormCloseQuery();
-    void B_OKClick();
-    void B_CancelaClick();
-    void B_LocalizaClick();
-    void Pesquisar1Click();
-    void OK1Click();
-    void Cancela1Click();
-    void Localizar1Click();
-    void Word_SearchChange();
-    void Word_SearchKeyDown(QKeyEvent* key);
+    void B_LocalizaClick() override;
     void chkAtivosClick();
     void chkInativosClick();
     void cxGrid1DBTableView1DblClick();
-    void cxGrid1DBTableView1CustomDrawCell(QPainter* ACanvas, QStyleOptionViewItem& AViewInfo,
-                                           const QModelIndex& index);
+    // A cell's colours, asked by the grid's model for its text (ForegroundRole) and its
+    // background (BackgroundRole): white on navy for the current row, red text for an
+    // inactive row while the state strip shows; otherwise none (the grid's own).
+    QVariant cxGrid1DBTableView1CustomDrawCell(const QModelIndex& index, int role) const;
     void b_SelecionarTodosClick();
     void b_DesmarcarTodosClick();
     void b_InverterSelecaoClick();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void done(int result) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void LimpaParametros();
@@ -104,15 +78,12 @@ private:
     void atualizaPorSituacao();
     // Sets every row's selection value from its current one in one step; the current row stays.
     void marcaTodas(const std::function<bool(bool)>& novaMarca);
-    void reabre();
     QString valorRetornado(int coluna);
 
     bool vAtualizandoCheck = false;
-    // True while the show runs: a confirmation then does not end the modal loop, which starts unconfirmed.
-    bool m_exibindo = false;
 };
 
 // The shared instance the module creates at load; null before load and after LibExit.
-extern TF_PesquisaGlobal7Report* F_PesquisaGlobal7Report;
+extern QPointer<TF_PesquisaGlobal7Report> F_PesquisaGlobal7Report;
 
 } // namespace r01::lookup

@@ -67,6 +67,8 @@ QVariant ColunasFixas::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid())
         return {};
+    if (role == Qt::ForegroundRole || role == Qt::BackgroundRole)
+        return m_cores ? m_cores(index, role) : QVariant();
     const int fonte = colunaFonte(index.column());
     if (index.column() == kSelecao) {
         if (role == Qt::CheckStateRole)

@@ -20,7 +20,13 @@ public:
     static constexpr int kColunas = 11;
     static constexpr int kSelecao = 0;
 
+    // A cell's colour for ForegroundRole or BackgroundRole; an invalid value for none.
+    using Cores = std::function<QVariant(const QModelIndex& index, int role)>;
+
     explicit ColunasFixas(data::DataSource& fonte, QObject* parent = nullptr);
+
+    // The handler that colours the cells; it must not raise, as the view asks while painting.
+    void setCores(Cores cores) { m_cores = std::move(cores); }
 
     // Raises Error for a column the grid does not have.
     void vincula(int coluna, const QString& campo);
@@ -51,6 +57,7 @@ private:
     static bool lidaComoMarcada(const QString& texto) { return texto == QLatin1String("1"); }
 
     data::DataSource& m_fonte;
+    Cores m_cores;
     std::array<QString, kColunas> m_campos;
     std::array<bool, kColunas> m_semTitulo{};
     std::array<int, kColunas> m_fonteDe{};

@@ -1,6 +1,7 @@
 #include "lookup/ControlesPesquisa.h"
 
 #include "platform/data/Query.h"
+#include "platform/ui/FormLook.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -29,12 +30,8 @@ QToolButton* botaoBarra(QWidget* parent, const char* nome, const QString& texto,
     // 65 wide, or wider when the caption and its glyph need more in this face.
     b->setMinimumWidth(65);
     b->setFixedHeight(26);
-    QFont fonte = b->font();
-    fonte.setBold(true);
-    b->setFont(fonte);
-    QPalette cores = b->palette();
-    cores.setColor(QPalette::ButtonText, QColor(0, 0, 128));
-    b->setPalette(cores);
+    b->setFont(ui::FormLook::face(11, true));
+    ui::FormLook::setTextColour(b, ui::FormLook::navy());
     return b;
 }
 
@@ -42,11 +39,7 @@ QRadioButton* botaoCaixa(QWidget* parent, const char* nome, const QString& texto
 {
     auto* r = new QRadioButton(texto, parent);
     r->setObjectName(QLatin1String(nome));
-    // Tahoma 7 pt bold; Liberation Sans keeps the captions inside the window's edge.
-    QFont fonte(QStringLiteral("Liberation Sans"));
-    fonte.setPointSize(7);
-    fonte.setBold(true);
-    r->setFont(fonte);
+    r->setFont(ui::FormLook::pointFace(7, true));
     return r;
 }
 
@@ -62,12 +55,8 @@ QAction* entrada(QMenu* menu, const char* nome, const QString& texto, QList<QKey
 
 QFrame* painelBranco(QWidget* parent, const char* nome)
 {
-    auto* p = new QFrame(parent);
-    p->setObjectName(QLatin1String(nome));
-    p->setAutoFillBackground(true);
-    QPalette cores = p->palette();
-    cores.setColor(QPalette::Window, Qt::white);
-    p->setPalette(cores);
+    QFrame* p = ui::FormLook::panel(parent, nome);
+    ui::FormLook::fill(p, Qt::white);
     return p;
 }
 
@@ -75,10 +64,7 @@ QFrame* painelBranco(QWidget* parent, const char* nome)
 
 void ControlesPesquisa::criaControles(QDialog* form, int largura)
 {
-    // MS Sans Serif 8 pt is 11 pixels high; Liberation Sans has close metrics.
-    QFont fonte(QStringLiteral("Liberation Sans"));
-    fonte.setPixelSize(11);
-    form->setFont(fonte);
+    form->setFont(ui::FormLook::face());
     form->setWindowTitle(QStringLiteral("Pesquisa "));
 
     Panel_ToolBar = painelBranco(form, "Panel_ToolBar");

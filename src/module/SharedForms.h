@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <functional>
 #include <type_traits>
 
@@ -14,11 +15,12 @@ public:
     // owner (the application object; a top-level window takes no parent and is
     // destroyed here all the same).
     template <class Form>
-    static void registerForm(Form** variable, std::type_identity_t<std::function<Form*(QObject* owner)>> factory)
+    static void registerForm(QPointer<Form>* variable,
+                             std::type_identity_t<std::function<Form*(QObject* owner)>> factory)
     {
         add([variable, factory](QObject* owner) { *variable = factory(owner); },
             [variable] {
-                Form* form = *variable;
+                Form* form = variable->data();
                 *variable = nullptr;
                 delete form;
             });

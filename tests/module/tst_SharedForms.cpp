@@ -4,15 +4,15 @@
 
 using r01::SharedForms;
 
-QObject* F_Primeiro = nullptr;
-QObject* F_Segundo = nullptr;
+QPointer<QObject> F_Primeiro;
+QPointer<QObject> F_Segundo;
 
 // Records, as each form dies, whether its module variable was already cleared.
 QStringList g_events;
 
 class Form : public QObject {
 public:
-    Form(const char* name, QObject** variable, QObject* owner) : QObject(owner), m_variable(variable)
+    Form(const char* name, QPointer<QObject>* variable, QObject* owner) : QObject(owner), m_variable(variable)
     {
         setObjectName(QLatin1String(name));
         g_events << QStringLiteral("create ") + objectName();
@@ -23,7 +23,7 @@ public:
     }
 
 private:
-    QObject** m_variable;
+    QPointer<QObject>* m_variable;
 };
 
 class tst_SharedForms : public QObject {
