@@ -7,6 +7,7 @@
 #include "platform/ui/Beep.h"
 #include "platform/ui/ErrorDisplay.h"
 #include "platform/ui/FormatSettings.h"
+#include "support/ModalDialog.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -17,7 +18,6 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 #include <functional>
 
@@ -53,35 +53,15 @@ struct ThreePages {
 // then closes the window (if the body did not).
 void whileShown(TCF_Preview7& preview, report::Report& report, const std::function<void()>& body)
 {
-    QTimer::singleShot(0, &preview, [&] {
-        if (QTest::qWaitForWindowActive(&preview))
-            body();
-        else
-            QTest::qFail("the preview never became active", __FILE__, __LINE__);
-        preview.close();
-    });
+    support::whileOpen(&preview, body, support::LeftOpen::Closes);
     preview.Execute(report);
 }
 
-// Cancels the print dialog whenever it comes up; counts how often it did.
-class PrintDialogWatch {
-public:
-    PrintDialogWatch()
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            if (dialog && !qobject_cast<TCF_Preview7*>(dialog)) {
-                ++shown;
-                QMetaObject::invokeMethod(dialog, "reject");
-            }
-        });
-        m_timer.start(20);
-    }
-    int shown = 0;
-
-private:
-    QTimer m_timer;
-};
+// The print dialog: whichever modal window is not the preview.
+bool isPrintDialog(QWidget* window)
+{
+    return !qobject_cast<TCF_Preview7*>(window);
+}
 
 QString focusName()
 {
@@ -531,7 +511,7 @@ void U_Preview7Test::shortcuts()
 
     ThreePages fixture;
     TCF_Preview7 preview;
-    PrintDialogWatch watch;
+    support::ModalAnswerer watch("reject", isPrintDialog);
     whileShown(preview, fixture.report, [&] {
         auto* start = preview.findChild<QWidget*>(focusedFirst);
         start->setFocus();

@@ -1,7 +1,7 @@
 // Both lookup dialogs on a real X server, over the demo database, as the module's shared
 // instances: a search typed in the single-selection dialog, rows ticked in the
 // multi-selection one, and each window's pixels read back from the server. Runs under
-// xvfb-run with Qt's xcb platform. With R01_LOOKUP_SCREENSHOTS set to a directory, the
+// xvfb-run with Qt's xcb platform. With R01_SCREENSHOTS set to a directory, the
 // windows are saved there as lookup.png and lookup-multi.png.
 #include "hostdb/DemoDatabase.h"
 #include "lookup/C_PesquisaGlobal7.h"
@@ -9,16 +9,16 @@
 #include "lookup/ColunasFixas.h"
 #include "lookup/GradeDados.h"
 #include "module/Module.h"
+#include "support/ModalDialog.h"
+#include "support/Screenshot.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 using namespace r01;
@@ -48,13 +48,6 @@ class tst_LookupOnX : public QObject {
         return n;
     }
 
-    static void salva(const QImage& imagem, const char* nome)
-    {
-        const QString pasta = qEnvironmentVariable("R01_LOOKUP_SCREENSHOTS");
-        if (!pasta.isEmpty())
-            QVERIFY(imagem.save(QDir(pasta).filePath(QLatin1String(nome))));
-    }
-
 private slots:
     void initTestCase()
     {
@@ -75,7 +68,7 @@ private slots:
     {
         TF_PesquisaGlobal7* dialogo = F_PesquisaGlobal7;
         QImage imagem;
-        QTimer::singleShot(0, dialogo, [&] {
+        support::whileOpen(dialogo, [&] {
             [&] {
                 QVERIFY(QTest::qWaitForWindowActive(dialogo));
                 QTest::keyClicks(dialogo->Word_Search, QStringLiteral("mercado"));
@@ -99,7 +92,7 @@ private slots:
             QStringLiteral("SELECT ROWID, ID_DESTINO_ABATE, SIGLA, DESCRICAO FROM ORVEK_PEC.DESTINO_ABATE"), 4, 4, 3,
             pgWordSearch, QStringLiteral("DESCRICAO"));
         QVERIFY(valor.toString().startsWith(QLatin1String("Mercado Interno")));
-        salva(imagem, "lookup.png");
+        QVERIFY(support::saveScreenshot(imagem, QStringLiteral("lookup.png")));
     }
 
     void multiSelectionTicksOnTheScreen()
@@ -110,7 +103,7 @@ private slots:
         dialogo->parametrosPesquisa.utilizaMultiplasSelecao = true;
         dialogo->ResultField = 0;
         QImage imagem;
-        QTimer::singleShot(0, dialogo, [&] {
+        support::whileOpen(dialogo, [&] {
             [&] {
                 QVERIFY(QTest::qWaitForWindowActive(dialogo));
                 QTest::mouseClick(dialogo->chkInativos, Qt::LeftButton);
@@ -127,7 +120,7 @@ private slots:
         const std::optional<QStringList> lista = dialogo->Open();
         QVERIFY(lista);
         QCOMPARE(lista->size(), 2);
-        salva(imagem, "lookup-multi.png");
+        QVERIFY(support::saveScreenshot(imagem, QStringLiteral("lookup-multi.png")));
     }
 };
 

@@ -1,9 +1,8 @@
-#include "BasePesquisa.h"
-
 #include "lookup/C_PesquisaGlobal7.h"
 #include "lookup/GradeDados.h"
 #include "platform/core/Error.h"
 #include "platform/ui/ErrorDisplay.h"
+#include "support/BasePesquisa.h"
 
 #include <QAction>
 #include <QComboBox>

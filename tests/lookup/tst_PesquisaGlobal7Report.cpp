@@ -1,9 +1,8 @@
-#include "BasePesquisa.h"
-
 #include "lookup/C_PesquisaGlobal7Report.h"
 #include "lookup/ColunasFixas.h"
 #include "lookup/GradeDados.h"
 #include "platform/ui/ErrorDisplay.h"
+#include "support/BasePesquisa.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,7 @@
 #include "hostdb/DemoDatabase.h"
 #include "lookup/C_PesquisaGlobal7.h"
 #include "module/Module.h"
+#include "support/ModalDialog.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,7 +9,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QTranslator>
 
 using namespace r01;
@@ -74,7 +74,7 @@ private slots:
         QCOMPARE(cancelButton(), before);
 
         QString onScreen;
-        QTimer::singleShot(0, lookup::F_PesquisaGlobal7, [&onScreen] {
+        support::whileOpen(lookup::F_PesquisaGlobal7, [&onScreen] {
             onScreen = cancelButton();
             lookup::F_PesquisaGlobal7->reject();
         });

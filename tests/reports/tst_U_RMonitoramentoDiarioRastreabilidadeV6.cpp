@@ -13,7 +13,9 @@
 #include "reports/DateEdit.h"
 #include "reports/TRelatorioMonitoramentoDados.h"
 #include "reports/U_RMonitoramentoDiarioRastreabilidadeV6.h"
+#include "support/ModalDialog.h"
 #include "support/PdfProbe.h"
+#include "support/ProgramRun.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -24,7 +26,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -43,23 +44,6 @@ const QDate kDia(2026, 3, 10);
 // The workstation's clock in every test: noon of a day after the demo day.
 const QDateTime kAgora(QDate(2026, 3, 12), QTime(12, 0));
 constexpr double kLinha = 101;
-
-// Runs `acao` on the next modal window other than `exceto` once it is on screen: the
-// way a test answers a window that a click opens and waits for.
-void quandoAbrir(std::function<void(QWidget*)> acao, QWidget* exceto = nullptr)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, acao, exceto] {
-        QWidget* janela = QApplication::activeModalWidget();
-        if (!janela || janela == exceto || !janela->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        acao(janela);
-    });
-    timer->start();
-}
 
 // The pages a preview window shows; none for any other window.
 report::Document paginasDe(QWidget* janela)
@@ -125,7 +109,7 @@ class tst_U_RMonitoramentoDiarioRastreabilidadeV6 : public QObject {
     {
         report::Document paginas;
         bool abriu = false;
-        quandoAbrir([&](QWidget* previa) {
+        support::whenModal([&](QWidget* previa) {
             abriu = true;
             QTRY_VERIFY(paginasDe(previa).pageCount() > 0);
             paginas = paginasDe(previa);
@@ -145,12 +129,11 @@ class tst_U_RMonitoramentoDiarioRastreabilidadeV6 : public QObject {
     report::Document doProgramaR01(const QDate& dia, bool todaNumeracao)
     {
         const QString arquivo = m_dir.filePath(QStringLiteral("r01-%1-%2.raf").arg(dia.toString(Qt::ISODate)).arg(todaNumeracao));
-        QProcess r01;
-        r01.start(QStringLiteral(R01_PROGRAM),
-                  {"report", "--connection", m_conexao, "--line", "101", "--date", dia.toString(Qt::ISODate), "--gta",
-                   todaNumeracao ? "serie" : "faixa", "--archive", arquivo});
-        if (!r01.waitForFinished(60000) || r01.exitCode() != 0)
-            qWarning().noquote() << r01.readAllStandardError();
+        const support::ProgramResult r01 =
+            support::runR01({"report", "--connection", m_conexao, "--line", "101", "--date", dia.toString(Qt::ISODate),
+                             "--gta", todaNumeracao ? "serie" : "faixa", "--archive", arquivo});
+        if (r01.code != 0)
+            qWarning().noquote() << r01.err;
         return report::ArchiveDevice::read(arquivo);
     }
 
@@ -330,7 +313,7 @@ private slots:
         parametros(kDia, true);
         const QString pdf = m_dir.filePath(QStringLiteral("impresso-%1.pdf").arg(confirma));
         bool abriu = false;
-        quandoAbrir([&](QWidget* janela) {
+        support::whenModal([&](QWidget* janela) {
             auto* caixa = qobject_cast<QPrintDialog*>(janela);
             QVERIFY(caixa);
             abriu = true;
@@ -407,7 +390,7 @@ private slots:
         alvo->setFocus();
         bool abriu = false;
         if (depoisDeAltV) {
-            quandoAbrir([&](QWidget* previa) {
+            support::whenModal([&](QWidget* previa) {
                 abriu = true;
                 previa->close();
             }, &form);
@@ -436,7 +419,7 @@ private slots:
         QTest::keyClicks(m_form->cxDateEditDataAbate, QStringLiteral("3102"));
         QString mensagem;
         bool abriuPrevia = false;
-        quandoAbrir([&](QWidget* janela) {
+        support::whenModal([&](QWidget* janela) {
             if (auto* caixa = qobject_cast<QMessageBox*>(janela)) {
                 mensagem = caixa->text();
                 caixa->button(QMessageBox::Ok)->click();
@@ -527,7 +510,7 @@ private slots:
         // The stand-in server's SYSDATE, read by the shared server-clock routine.
         Clock::setServer([minutos] { return kAgora.addSecs(minutos * 60); });
         QString visto;
-        quandoAbrir([&](QWidget* janela) {
+        support::whenModal([&](QWidget* janela) {
             if (auto* aviso = qobject_cast<QMessageBox*>(janela)) {
                 visto = aviso->text();
                 aviso->button(QMessageBox::Ok)->click();

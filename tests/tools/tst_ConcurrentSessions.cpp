@@ -1,6 +1,7 @@
 #include "hostdb/DemoDatabase.h"
 #include "hostdb/StandIn.h"
 #include "platform/data/EmbeddedSession.h"
+#include "support/ProgramRun.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -22,7 +23,7 @@ class tst_ConcurrentSessions : public QObject {
     std::unique_ptr<QProcess> startReport(int index)
     {
         auto p = std::make_unique<QProcess>();
-        p->start(QStringLiteral(R01_EXECUTABLE),
+        p->start(support::r01Program(),
                  {QStringLiteral("report"), QStringLiteral("--connection"), m_dir.filePath(QStringLiteral("db/connection.txt")),
                   QStringLiteral("--date"), QStringLiteral("2026-03-10"), QStringLiteral("--rows"),
                   m_dir.filePath(QStringLiteral("rows-%1.csv").arg(index))});

@@ -2,11 +2,13 @@
 // loads libr01 with dlopen, the report form appears, Alt+V opens the preview of the day's
 // report, its "Imprime" opens Qt's print dialog (in Portuguese, as every screen of the
 // module), and the windows' pixels are read back from the server. Runs under xvfb-run and
-// openbox with Qt's xcb platform. With R01_SCREENS_DIR set, the form, the preview and the
-// print dialog are saved there as form.png, form-preview.png and print-dialog.png.
+// openbox with Qt's xcb platform. With R01_SCREENSHOTS set to a directory, the form, the
+// preview and the print dialog are saved there as form.png, form-preview.png and print-dialog.png.
 #include "Command.h"
 
 #include "hostdb/DemoDatabase.h"
+#include "support/ModalDialog.h"
+#include "support/Screenshot.h"
 
 #include <QApplication>
 #include <QDir>
@@ -105,17 +107,15 @@ private slots:
                         status = rotulo->text();
                         previa = foto(preview);
                         // "Imprime" opens the print dialog, modal: read and cancelled from a timer.
-                        QTimer vigia;
-                        QObject::connect(&vigia, &QTimer::timeout, [&] {
-                            auto* dialogo = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-                            if (!dialogo || !dialogo->isVisible())
-                                return;
-                            vigia.stop();
-                            tituloImpressao = dialogo->windowTitle();
-                            impressao = fotoComMoldura(dialogo);
-                            dialogo->reject();
-                        });
-                        vigia.start(50);
+                        support::whenModal(
+                            [&](QWidget* janela) {
+                                auto* dialogo = qobject_cast<QPrintDialog*>(janela);
+                                QVERIFY(dialogo);
+                                tituloImpressao = dialogo->windowTitle();
+                                impressao = fotoComMoldura(dialogo);
+                                dialogo->reject();
+                            },
+                            preview);
                         QTest::mouseClick(preview->findChild<QToolButton*>("B_Imprime"), Qt::LeftButton);
                         QTRY_VERIFY(!impressao.isNull());
                     };
@@ -140,12 +140,9 @@ private slots:
         qInfo().noquote() << "preview status:" << status;
         QCOMPARE(tituloImpressao, QStringLiteral("Imprimir"));
 
-        const QString destino = qEnvironmentVariable("R01_SCREENS_DIR");
-        if (!destino.isEmpty()) {
-            QVERIFY(formulario.save(QDir(destino).filePath("form.png")));
-            QVERIFY(previa.save(QDir(destino).filePath("form-preview.png")));
-            QVERIFY(impressao.save(QDir(destino).filePath("print-dialog.png")));
-        }
+        QVERIFY(support::saveScreenshot(formulario, QStringLiteral("form.png")));
+        QVERIFY(support::saveScreenshot(previa, QStringLiteral("form-preview.png")));
+        QVERIFY(support::saveScreenshot(impressao, QStringLiteral("print-dialog.png")));
     }
 };
 

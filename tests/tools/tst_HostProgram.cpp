@@ -1,4 +1,5 @@
 #include "hostdb/DemoDatabase.h"
+#include "support/ProgramRun.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,49 +22,23 @@ class tst_HostProgram : public QObject {
     QTemporaryDir m_dir;
     QString m_connection;
 
-    struct Result {
-        QProcess::ExitStatus status;
-        int code;
-        QString out;
-        QString err;
-    };
+    using Result = support::ProgramResult;
 
     // Runs r01 without a runtime directory, standard output to `stdoutFile` when given,
     // with `settings` ("NAME=VALUE"; "NAME=" removes it) over the test's environment.
     static Result run(const QStringList& args, const QString& stdoutFile = {}, const QStringList& settings = {})
     {
-        QProcess p;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
-        for (const QString& setting : settings) {
-            const QString name = setting.section(u'=', 0, 0);
-            const QString value = setting.section(u'=', 1);
-            if (value.isEmpty())
-                environment.remove(name);
-            else
-                environment.insert(name, value);
-        }
-        p.setProcessEnvironment(environment);
-        if (!stdoutFile.isEmpty())
-            p.setStandardOutputFile(stdoutFile);
-        p.start(QStringLiteral(R01_EXECUTABLE), args);
-        p.waitForFinished(120000);
-        return {p.exitStatus(), p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-                QString::fromUtf8(p.readAllStandardError())};
+        return support::runR01(args, {{}, QStringList{QStringLiteral("XDG_RUNTIME_DIR=")} + settings, stdoutFile});
     }
 
     // r01 with a file-size limit of `kilobytes`, as a full disk refuses the bytes beyond it.
     static Result runWithFileLimit(int kilobytes, const QStringList& args)
     {
-        QProcess p;
-        p.start(QStringLiteral("bash"), QStringList{QStringLiteral("-c"),
-                                                    QStringLiteral("trap '' XFSZ; ulimit -f %1; exec \"$0\" \"$@\"")
-                                                        .arg(kilobytes),
-                                                    QStringLiteral(R01_EXECUTABLE)}
-                                            + args);
-        p.waitForFinished(120000);
-        return {p.exitStatus(), p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-                QString::fromUtf8(p.readAllStandardError())};
+        return support::runProgram(QStringLiteral("bash"),
+                                   QStringList{QStringLiteral("-c"),
+                                               QStringLiteral("trap '' XFSZ; ulimit -f %1; exec \"$0\" \"$@\"").arg(kilobytes),
+                                               support::r01Program()}
+                                       + args);
     }
 
     QStringList report(const QStringList& outputs) const
@@ -260,7 +235,7 @@ private slots:
         writeFile(connection,
                   (joined + u'\n' + connectionLines({"SERVER NAME", "USER NAME", "PASSWORD", "DEFAULT COMPANY"}).join(u'\n'))
                       .toUtf8());
-        const QString logFolder = QFileInfo(QStringLiteral(R01_EXECUTABLE)).dir().filePath(QStringLiteral("LogPDV"));
+        const QString logFolder = QFileInfo(support::r01Program()).dir().filePath(QStringLiteral("LogPDV"));
 
         const Result r = run({QStringLiteral("sql"), QStringLiteral("--connection"), connection,
                               QStringLiteral("SELECT 1 FROM DUAL")});
@@ -422,7 +397,7 @@ private slots:
         const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
         QVERIFY(reader >= 0);
         QProcess p;
-        p.start(QStringLiteral(R01_EXECUTABLE), report({QStringLiteral("--archive"), fifo}));
+        p.start(support::r01Program(), report({QStringLiteral("--archive"), fifo}));
         QByteArray received;
         const auto drain = [&] {
             char buffer[4096];

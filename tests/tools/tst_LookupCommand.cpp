@@ -1,12 +1,12 @@
-#include "BasePesquisa.h"
 #include "Command.h"
 
 #include "lookup/C_PesquisaGlobal7Report.h"
+#include "support/BasePesquisa.h"
+#include "support/ModalDialog.h"
 
 #include <QApplication>
 #include <QTemporaryFile>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 #include <unistd.h>
@@ -100,8 +100,8 @@ private slots:
         QFETCH(QStringList, args);
         QFETCH(QString, acao);
         if (!acao.isEmpty()) {
-            QTimer::singleShot(0, [acao] {
-                auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            support::whenModal([acao](QWidget* janela) {
+                auto* dialogo = qobject_cast<QDialog*>(janela);
                 QVERIFY(dialogo);
                 QApplication::setActiveWindow(dialogo);
                 if (acao == QLatin1String("esc"))

@@ -3,8 +3,9 @@
 // --help; the program-wide options are in the page's OPTIONS. A command or option added
 // to the program but not to the page fails here, and so does one the page keeps after the
 // program dropped it, or a title naming another version than the program's.
+#include "support/ProgramRun.h"
+
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -13,10 +14,7 @@ namespace {
 
 QString run(const QStringList& args)
 {
-    QProcess p;
-    p.start(QStringLiteral(R01_EXECUTABLE), args);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return support::runR01(args).out;
 }
 
 // The page as a reader sees its words: font changes gone, roff's escaped minus a hyphen.

@@ -2,6 +2,8 @@
 // (the build tree lays them out as the install does), else the one on the loader's path,
 // or the one --module names; never a path of the build compiled into the program, which
 // a copy of the program standing alone would otherwise still find.
+#include "support/ProgramRun.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,21 +13,9 @@
 
 namespace {
 
-struct Result {
-    int code;
-    QString out;
-    QString err;
-};
-
-Result run(const QString& program, const QStringList& args, const QString& libraryPath)
+support::ProgramResult run(const QString& program, const QStringList& args, const QString& libraryPath)
 {
-    QProcess p;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LD_LIBRARY_PATH"), libraryPath);
-    p.setProcessEnvironment(environment);
-    p.start(program, args);
-    p.waitForFinished(60000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    return support::runProgram(program, args, {{}, {QStringLiteral("LD_LIBRARY_PATH=") + libraryPath}, {}});
 }
 
 // The build's module under its SONAME, as the program finds it beside itself.
@@ -49,7 +39,7 @@ private slots:
         QVERIFY(m_dir.isValid());
         m_alone = m_dir.filePath(QStringLiteral("alone/bin/r01"));
         QVERIFY(QDir().mkpath(QFileInfo(m_alone).path()));
-        QVERIFY(QFile::copy(QStringLiteral(R01_EXECUTABLE), m_alone));
+        QVERIFY(QFile::copy(support::r01Program(), m_alone));
         m_loaderPath = m_dir.filePath(QStringLiteral("loader"));
         QVERIFY(QDir().mkpath(m_loaderPath));
         QVERIFY(QFile::link(QStringLiteral(R01_MODULE_PATH), m_loaderPath + QStringLiteral("/" R01_MODULE_SONAME)));
@@ -75,7 +65,7 @@ private slots:
         QFETCH(QStringList, args);
         QFETCH(bool, onLoaderPath);
         QFETCH(QString, expected);
-        const Result r = run(copy ? m_alone : QStringLiteral(R01_EXECUTABLE), QStringList{"--version"} + args,
+        const support::ProgramResult r = run(copy ? m_alone : support::r01Program(), QStringList{"--version"} + args,
                              onLoaderPath ? m_loaderPath : QString());
         QVERIFY2(r.code == 0, qPrintable(r.err));
         const QStringList lines = r.out.split(u'\n', Qt::SkipEmptyParts);
@@ -87,7 +77,7 @@ private slots:
     void aModuleThatCannotBeLoadedIsNamed()
     {
         const QString missing = m_dir.filePath(QStringLiteral("nowhere/libr01.so.0"));
-        const Result r = run(m_alone, {QStringLiteral("--version"), QStringLiteral("--module"), missing}, {});
+        const support::ProgramResult r = run(m_alone, {QStringLiteral("--version"), QStringLiteral("--module"), missing}, {});
         QCOMPARE(r.code, 1);
         QVERIFY2(r.err.contains(missing), qPrintable(r.err));
     }

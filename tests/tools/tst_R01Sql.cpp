@@ -1,4 +1,5 @@
 #include "hostdb/DemoDatabase.h"
+#include "support/ProgramRun.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -14,20 +15,10 @@ class tst_R01Sql : public QObject {
     QTemporaryDir m_dir;
     QString m_connection;
 
-    struct Result {
-        int code;
-        QString out;
-        QString err;
-    };
-    Result run(const QStringList& args, const QByteArray& input = {})
+    using Result = support::ProgramResult;
+    static Result run(const QStringList& args, const QByteArray& input = {})
     {
-        QProcess p;
-        p.start(QStringLiteral(R01_EXECUTABLE), QStringList{QStringLiteral("sql")} + args);
-        p.write(input);
-        p.closeWriteChannel();
-        p.waitForFinished(60000);
-        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-                QString::fromUtf8(p.readAllStandardError())};
+        return support::runR01(QStringList{QStringLiteral("sql")} + args, {input, {}, {}});
     }
 
 private slots:

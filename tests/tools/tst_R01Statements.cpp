@@ -1,5 +1,6 @@
 #include "datamodule/RuntimeSettings.h"
 #include "module/ModuleStatements.h"
+#include "support/ProgramRun.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -19,14 +20,10 @@ class tst_R01Statements : public QObject {
     };
     static Result run(const QStringList& args)
     {
-        QProcess p;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("R01_ROLE_NAME"), QStringLiteral("orvek_user"));
-        environment.insert(QStringLiteral("R01_ROLE_PASSWORD"), QStringLiteral("Segredo-Do-Papel"));
-        p.setProcessEnvironment(environment);
-        p.start(QStringLiteral(R01_EXECUTABLE), QStringList{QStringLiteral("statements")} + args);
-        p.waitForFinished(60000);
-        return {p.exitCode(), p.readAllStandardOutput()};
+        const support::ProgramResult r = support::runR01(
+            QStringList{QStringLiteral("statements")} + args,
+            {{}, {QStringLiteral("R01_ROLE_NAME=orvek_user"), QStringLiteral("R01_ROLE_PASSWORD=Segredo-Do-Papel")}, {}});
+        return {r.code, r.out.toUtf8()};
     }
 
     // The list the module's statement test runs, with the role of the environment above

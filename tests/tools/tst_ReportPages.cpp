@@ -4,8 +4,8 @@
 #include "platform/report/ArchiveDevice.h"
 #include "support/PageText.h"
 #include "support/PdfProbe.h"
+#include "support/ProgramRun.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,15 +21,14 @@ constexpr double kPointsPerUnit = 72.0 / 25400.0;
 const QString kDate = QStringLiteral("2026-03-02");
 
 // The program's standard output; nothing when it fails (its error output is shown).
-std::optional<QString> run(const QString& program, const QStringList& arguments)
+std::optional<QString> run(const QStringList& arguments)
 {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        qWarning().noquote() << program << arguments.join(' ') << process.readAllStandardError();
+    const support::ProgramResult r = support::runR01(arguments);
+    if (r.status != QProcess::NormalExit || r.code != 0) {
+        qWarning().noquote() << support::r01Program() << arguments.join(' ') << r.err;
         return std::nullopt;
     }
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return r.out;
 }
 
 } // namespace
@@ -64,8 +63,8 @@ void ReportPagesTest::initTestCase()
     m_connection = demo + QStringLiteral("/connection.txt");
     m_pdf = m_dir.filePath(QStringLiteral("R01.pdf"));
     m_archive = m_dir.filePath(QStringLiteral("R01.raf"));
-    QVERIFY(run(QStringLiteral(R01_EXECUTABLE), {"demo-db", demo, "--date", kDate}));
-    QVERIFY(run(QStringLiteral(R01_EXECUTABLE), {"report", "--connection", m_connection, "--date", kDate,
+    QVERIFY(run({"demo-db", demo, "--date", kDate}));
+    QVERIFY(run({"report", "--connection", m_connection, "--date", kDate,
                                                   "--pdf", m_pdf, "--archive", m_archive}));
     m_document = ArchiveDevice::read(m_archive);
     QVERIFY2(m_document.pageCount() > 1, "the demo day fills more than one page");
@@ -189,8 +188,7 @@ void ReportPagesTest::handlersFollowTheLine()
     QFETCH(bool, emission);
 
     const QString archive = m_dir.filePath(QStringLiteral("line%1.raf").arg(line));
-    QVERIFY(run(QStringLiteral(R01_EXECUTABLE),
-                {"report", "--connection", m_connection, "--date", kDate, "--line", line, "--archive", archive}));
+    QVERIFY(run({"report", "--connection", m_connection, "--date", kDate, "--line", line, "--archive", archive}));
     const Document document = ArchiveDevice::read(archive);
     const auto onSomePage = [&document](const QString& text) {
         return std::any_of(document.pages.begin(), document.pages.end(),

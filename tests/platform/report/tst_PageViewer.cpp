@@ -1,6 +1,7 @@
 #include "platform/report/MemoryPipeline.h"
 #include "platform/report/PageViewer.h"
 #include "platform/report/ScreenDevice.h"
+#include "support/ModalDialog.h"
 #include "support/PdfProbe.h"
 
 #include <QApplication>
@@ -9,7 +10,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <optional>
 
 using namespace r01::report;
@@ -60,25 +60,6 @@ void showViewer(PageViewer& viewer, QSize viewport)
     viewer.show();
     QVERIFY(QTest::qWaitForWindowExposed(&viewer));
 }
-
-// Accepts whichever modal dialog comes up (the print dialog) while alive.
-class DialogAccepter {
-public:
-    DialogAccepter()
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (QWidget* dialog = QApplication::activeModalWidget()) {
-                ++shown;
-                QMetaObject::invokeMethod(dialog, "accept");
-            }
-        });
-        m_timer.start(20);
-    }
-    int shown = 0;
-
-private:
-    QTimer m_timer;
-};
 
 } // namespace
 
@@ -307,7 +288,7 @@ void PageViewerTest::printStartsAtTheShownPage()
     viewer.printer().setOutputFileName(file);
     QSignalSpy status(&viewer, &PageViewer::statusChanged);
 
-    DialogAccepter accepter;
+    support::ModalAnswerer accepter("accept");
     viewer.print();
     QCOMPARE(accepter.shown, 1);
     const QString info = support::PdfProbe(file).info();
@@ -324,7 +305,7 @@ void PageViewerTest::printWhileGeneratingDoesNothing()
     PageViewer viewer;
     showViewer(viewer, {660, 400});
     viewer.setReport(&fixture.report);
-    DialogAccepter accepter;
+    support::ModalAnswerer accepter("accept");
     fixture.report.beforePrint = [&] { viewer.print(); };
     viewer.generate();
     QCOMPARE(accepter.shown, 0);

@@ -1,5 +1,6 @@
 #include "platform/report/MemoryPipeline.h"
 #include "platform/report/ScreenDevice.h"
+#include "support/ModalDialog.h"
 #include "support/PdfProbe.h"
 
 #include <QApplication>
@@ -166,12 +167,7 @@ void ScreenDeviceTest::acceptedPrintDialogPrintsFromTheShownPage()
     QPrinter printer;
     const QString file = pdfPrinterFile(printer, dir);
 
-    QTimer accepter;
-    connect(&accepter, &QTimer::timeout, [&] {
-        if (QWidget* dialog = QApplication::activeModalWidget())
-            QMetaObject::invokeMethod(dialog, "accept");
-    });
-    accepter.start(20);
+    const support::ModalAnswerer accepter("accept");
     QVERIFY(device.print(printer, true));
     QCOMPARE(fixture.generations, 2);
     const QString info = support::PdfProbe(file).info();

@@ -1,12 +1,12 @@
 #include "platform/core/Error.h"
 #include "platform/ui/ErrorDisplay.h"
 #include "platform/ui/HandlerGuard.h"
+#include "support/ModalDialog.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <stdexcept>
 
@@ -75,8 +75,8 @@ private slots:
     {
         ErrorDisplay::setHook({});
         QString boxText;
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        support::whenModal([&](QWidget* window) {
+            auto* box = qobject_cast<QMessageBox*>(window);
             QVERIFY(box);
             boxText = box->text();
             box->accept();

@@ -31,7 +31,7 @@ private:
 };
 
 // Runs acao once the modal dialog is up (inside its own loop); if the dialog is still
-// open afterwards, it is cancelled and the test marked failed.
+// open afterwards, it is cancelled and the test marked failed (support::whileOpen).
 void quandoAberto(QDialog* dialogo, std::function<void()> acao);
 // Sends a key to the widget that has the focus, as the keyboard would.
 void tecla(Qt::Key key);

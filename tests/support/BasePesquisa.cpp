@@ -1,13 +1,13 @@
-#include "BasePesquisa.h"
+#include "support/BasePesquisa.h"
 
 #include "hostdb/SqliteWriter.h"
 #include "hostdb/StandIn.h"
 #include "hostdb/StandInFiles.h"
 #include "platform/data/Query.h"
+#include "support/ModalDialog.h"
 
 #include <QApplication>
 #include <QTest>
-#include <QTimer>
 
 const QString BasePesquisa::kProdutos = QStringLiteral("SELECT ID, CODIGO, NOME, ATIVO FROM ORVEK_PEC.PRODUTO");
 
@@ -58,17 +58,7 @@ int BasePesquisa::produtos()
 
 void quandoAberto(QDialog* dialogo, std::function<void()> acao)
 {
-    QTimer::singleShot(0, dialogo, [dialogo, acao] {
-        if (!QTest::qWaitForWindowExposed(dialogo))
-            QTest::qFail("the dialog did not show", __FILE__, __LINE__);
-        dialogo->activateWindow();
-        QApplication::setActiveWindow(dialogo);
-        acao();
-        if (dialogo->isVisible()) {
-            QTest::qFail("the dialog was left open", __FILE__, __LINE__);
-            dialogo->reject();
-        }
-    });
+    support::whileOpen(dialogo, std::move(acao));
 }
 
 void tecla(Qt::Key key)
