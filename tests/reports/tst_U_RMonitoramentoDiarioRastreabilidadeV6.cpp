@@ -337,6 +337,51 @@ private slots:
                  qPrintable(info));
     }
 
+    // The form and its preview share one printer: the file chosen in the preview's print
+    // dialog is what the form's next "&Imprime" offers and prints into.
+    void impressoraEscolhidaNaPreviaServeAoImprime()
+    {
+        mostra();
+        parametros(kDia, false);
+        const QString pdf = m_dir.filePath(QStringLiteral("escolhido-na-previa.pdf"));
+        QFile::remove(pdf);
+        support::whenModal([&](QWidget* previa) {
+            QTRY_VERIFY(paginasDe(previa).pageCount() > 0);
+            support::whenModal([&](QWidget* janela) {
+                auto* caixa = qobject_cast<QPrintDialog*>(janela);
+                QVERIFY(caixa);
+                auto* arquivo = caixa->findChild<QLineEdit*>("filename");
+                QVERIFY(arquivo);
+                arquivo->clear();
+                QTest::keyClicks(arquivo, pdf);
+                QTest::mouseClick(caixa->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            }, previa);
+            QTest::mouseClick(previa->findChild<QToolButton*>("B_Imprime"), Qt::LeftButton);
+            previa->close();
+        }, m_form.get());
+        QTest::mouseClick(m_form->B_Visualiza, Qt::LeftButton);
+        QVERIFY(QFile::exists(pdf));
+        QVERIFY(QFile::remove(pdf));
+
+        bool abriu = false;
+        QString oferecido;
+        support::whenModal([&](QWidget* janela) {
+            auto* caixa = qobject_cast<QPrintDialog*>(janela);
+            QVERIFY(caixa);
+            abriu = true;
+            auto* arquivo = caixa->findChild<QLineEdit*>("filename");
+            QVERIFY(arquivo);
+            oferecido = arquivo->text();
+            // Another file (or none, which the dialog would question) is cancelled.
+            const auto resposta = oferecido == pdf ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel;
+            QTest::mouseClick(caixa->findChild<QDialogButtonBox*>()->button(resposta), Qt::LeftButton);
+        }, m_form.get());
+        QTest::mouseClick(m_form->B_Imprime, Qt::LeftButton);
+        QTRY_VERIFY(abriu);
+        QCOMPARE(oferecido, pdf);
+        QVERIFY(QFile::exists(pdf));
+    }
+
     // The parameter is read for the company of the chosen line, not the session's.
     void dataDeEmissaoEmTodasAsPaginasOuEmNenhuma_data()
     {
