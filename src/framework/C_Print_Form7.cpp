@@ -135,11 +135,6 @@ void TCF_Print_Form7::B_ConfiguraClick(QObject*)
     PrintDialog1->exec();
 }
 
-void TCF_Print_Form7::ToolButton6Click(QObject*)
-{
-    close();
-}
-
 QPrinter& TCF_Print_Form7::Impressora() const
 {
     return *m_printer;

@@ -65,8 +65,6 @@ public:
     void B_SairClick(QObject* Sender);
     // Opens PrintDialog1; its answer is not used. Bound to no control here.
     void B_ConfiguraClick(QObject* Sender);
-    // Closes the window. Bound to no control here.
-    void ToolButton6Click(QObject* Sender);
 
     // The form's one printer: PrintDialog1's, the one its report prints into and its
     // preview prints with, so a printer chosen in either dialog is the next print's.

@@ -409,16 +409,6 @@ void TCF_Preview7::B_SairClick(QObject*)
     close();
 }
 
-void TCF_Preview7::SpeedButton1Click(QObject*)
-{
-    ppViewer1->print();
-}
-
-void TCF_Preview7::SpeedButton2Click(QObject*)
-{
-    close();
-}
-
 void TCF_Preview7::Irparapgina1Click(QObject*)
 {
     NumEdit1->setFocus();

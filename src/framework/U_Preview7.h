@@ -83,9 +83,6 @@ public:
     void SpeedButton6Click(QObject* Sender);
     void B_ImprimeClick(QObject* Sender);
     void B_SairClick(QObject* Sender);
-    // Print and close without a control of their own.
-    void SpeedButton1Click(QObject* Sender);
-    void SpeedButton2Click(QObject* Sender);
     void Irparapgina1Click(QObject* Sender);
     void Zoom1Click(QObject* Sender);
 
