@@ -45,6 +45,25 @@ const QDate kDia(2026, 3, 10);
 const QDateTime kAgora(QDate(2026, 3, 12), QTime(12, 0));
 constexpr double kLinha = 101;
 
+// Answers the print dialog with the button `responde` chooses after seeing (and perhaps
+// changing) its output file name.
+void respondeImpressao(QWidget* janela, const std::function<QDialogButtonBox::StandardButton(QLineEdit*)>& responde)
+{
+    auto* caixa = qobject_cast<QPrintDialog*>(janela);
+    QVERIFY(caixa);
+    auto* arquivo = caixa->findChild<QLineEdit*>("filename");
+    QVERIFY(arquivo);
+    QTest::mouseClick(caixa->findChild<QDialogButtonBox*>()->button(responde(arquivo)), Qt::LeftButton);
+}
+
+// Types the file name into the print dialog's field.
+QDialogButtonBox::StandardButton escreveArquivo(QLineEdit* arquivo, const QString& nome, bool confirma)
+{
+    arquivo->clear();
+    QTest::keyClicks(arquivo, nome);
+    return confirma ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel;
+}
+
 // The pages a preview window shows; none for any other window.
 report::Document paginasDe(QWidget* janela)
 {
@@ -314,16 +333,8 @@ private slots:
         const QString pdf = m_dir.filePath(QStringLiteral("impresso-%1.pdf").arg(confirma));
         bool abriu = false;
         support::whenModal([&](QWidget* janela) {
-            auto* caixa = qobject_cast<QPrintDialog*>(janela);
-            QVERIFY(caixa);
             abriu = true;
-            auto* arquivo = caixa->findChild<QLineEdit*>("filename");
-            QVERIFY(arquivo);
-            arquivo->clear();
-            QTest::keyClicks(arquivo, pdf);
-            auto* botoes = caixa->findChild<QDialogButtonBox*>();
-            QTest::mouseClick(botoes->button(confirma ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel),
-                              Qt::LeftButton);
+            respondeImpressao(janela, [&](QLineEdit* arquivo) { return escreveArquivo(arquivo, pdf, confirma); });
         }, m_form.get());
         QTest::mouseClick(m_form->B_Imprime, Qt::LeftButton);
         QTRY_VERIFY(abriu);
@@ -348,13 +359,7 @@ private slots:
         support::whenModal([&](QWidget* previa) {
             QTRY_VERIFY(paginasDe(previa).pageCount() > 0);
             support::whenModal([&](QWidget* janela) {
-                auto* caixa = qobject_cast<QPrintDialog*>(janela);
-                QVERIFY(caixa);
-                auto* arquivo = caixa->findChild<QLineEdit*>("filename");
-                QVERIFY(arquivo);
-                arquivo->clear();
-                QTest::keyClicks(arquivo, pdf);
-                QTest::mouseClick(caixa->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+                respondeImpressao(janela, [&](QLineEdit* arquivo) { return escreveArquivo(arquivo, pdf, true); });
             }, previa);
             QTest::mouseClick(previa->findChild<QToolButton*>("B_Imprime"), Qt::LeftButton);
             previa->close();
@@ -366,15 +371,12 @@ private slots:
         bool abriu = false;
         QString oferecido;
         support::whenModal([&](QWidget* janela) {
-            auto* caixa = qobject_cast<QPrintDialog*>(janela);
-            QVERIFY(caixa);
             abriu = true;
-            auto* arquivo = caixa->findChild<QLineEdit*>("filename");
-            QVERIFY(arquivo);
-            oferecido = arquivo->text();
-            // Another file (or none, which the dialog would question) is cancelled.
-            const auto resposta = oferecido == pdf ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel;
-            QTest::mouseClick(caixa->findChild<QDialogButtonBox*>()->button(resposta), Qt::LeftButton);
+            respondeImpressao(janela, [&](QLineEdit* arquivo) {
+                oferecido = arquivo->text();
+                // Another file (or none, which the dialog would question) is cancelled.
+                return oferecido == pdf ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel;
+            });
         }, m_form.get());
         QTest::mouseClick(m_form->B_Imprime, Qt::LeftButton);
         QTRY_VERIFY(abriu);
