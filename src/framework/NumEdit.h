@@ -54,6 +54,9 @@ public:
     bool ShowSeparator() const { return FShowSeparator; }
     void setShowSeparator(bool show);
 
+    // Properties, not signals: a handler's error must end the box's own handling of the key
+    // or focus change where it stands (the guard around that handling shows it), and Qt
+    // leaves an exception thrown through a signal's emission undefined.
     ui::NotifyEvent OnOutOfRange;
     ui::NotifyEvent OnEnter;
     ui::NotifyEvent OnExit;
