@@ -362,19 +362,35 @@ private slots:
             << QStringList{"--legends", "@/out.json", "--rows", "@/sub/../out.json"};
         QTest::newRow("archive through the user's own link to the PDF")
             << QStringList{"--pdf", "@/out.pdf", "--archive", "@/link.raf"};
+        QTest::newRow("a new file through the user's link to a directory")
+            << QStringList{"--rows", "@/dir/new.csv", "--legends", "@/sub/new.csv"};
+        QTest::newRow("a new file and the user's dangling link to it")
+            << QStringList{"--legends", "@/dangling.csv", "--rows", "@/sub/dangling.csv"};
+        QTest::newRow("\"..\" after a link, taken where the link leads")
+            << QStringList{"--pdf", "@/deep/../out.pdf", "--archive", "@/sub/out.pdf"};
     }
     void twoOutputsOnOneFileAreRefused()
     {
         QFETCH(QStringList, outputs);
         outputs.replaceInStrings(QStringLiteral("@"), m_dir.path());
-        QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("sub")));
+        // What a failed row left would fail the next rows' set-up.
+        const auto clear = [this] {
+            for (const char* link : {"link.raf", "dir", "dangling.csv", "deep"})
+                QFile::remove(file(QLatin1String(link)));
+            return QDir(file(QStringLiteral("sub"))).removeRecursively();
+        };
+        QVERIFY(clear());
+        QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("sub/inner")));
         writeFile(file(QStringLiteral("out.pdf")), "old");
         QVERIFY(QFile::link(file(QStringLiteral("out.pdf")), file(QStringLiteral("link.raf"))));
+        QVERIFY(QFile::link(file(QStringLiteral("sub")), file(QStringLiteral("dir"))));
+        QVERIFY(QFile::link(file(QStringLiteral("sub/dangling.csv")), file(QStringLiteral("dangling.csv"))));
+        QVERIFY(QFile::link(file(QStringLiteral("sub/inner")), file(QStringLiteral("deep"))));
         const Result r = run(report(outputs));
         QCOMPARE(r.code, 2);
         QVERIFY2(r.err.contains(QLatin1String("name the same file")), qPrintable(r.err));
         QCOMPARE(contents(file(QStringLiteral("out.pdf"))), QByteArray("old"));
-        QVERIFY(QDir(file(QStringLiteral("sub"))).removeRecursively());
+        QVERIFY(clear());
     }
 
     // A statement's text echoed in an error reached the terminal with its escape sequences.
