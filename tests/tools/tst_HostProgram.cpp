@@ -190,6 +190,30 @@ private slots:
         QCOMPARE(r.err, QString());
     }
 
+    // Where the program fell back to a platform that shows nothing, the form or dialog
+    // waited for ever for a person who cannot see it.
+    void windowsNobodyCanSeeAreRefused_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QStringList>("settings");
+        QTest::newRow("gui under DISPLAY=:99")
+            << QStringList{QStringLiteral("gui"), QStringLiteral("--connection"), m_connection}
+            << QStringList{QStringLiteral("DISPLAY=:99"), QStringLiteral("WAYLAND_DISPLAY="), QStringLiteral("QT_QPA_PLATFORM=")};
+        QTest::newRow("lookup without any display")
+            << QStringList{QStringLiteral("lookup"), QStringLiteral("--multi"), QStringLiteral("--connection"),
+                           m_connection, QStringLiteral("SELECT 1 A, 2 B, 3 C FROM DUAL")}
+            << QStringList{QStringLiteral("DISPLAY="), QStringLiteral("WAYLAND_DISPLAY="), QStringLiteral("QT_QPA_PLATFORM=")};
+    }
+    void windowsNobodyCanSeeAreRefused()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QStringList, settings);
+        const Result r = run(args, {}, settings);
+        QCOMPARE(r.status, QProcess::NormalExit);
+        QCOMPARE(r.code, 2);
+        QVERIFY2(r.err.contains(QLatin1String("no screen")), qPrintable(r.err));
+    }
+
     // The module's refusal reaches the host after the library was released and closed:
     // the message is whole, without the password, and the program ends normally.
     void guiReportsTheModulesRefusal_data()
