@@ -8,8 +8,8 @@
 #include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QStyle>
-#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace r01::reports {
@@ -112,13 +112,42 @@ void DateEdit::focusOutEvent(QFocusEvent* event)
         recusa();
 }
 
+// The reason is a window of its own: it goes when the form does.
+void DateEdit::hideEvent(QHideEvent* event)
+{
+    if (m_motivo)
+        m_motivo->hide();
+    QLineEdit::hideEvent(event);
+}
+
 void DateEdit::recusa()
 {
     ui::Beep::sound();
-    QToolTip::showText(mapToGlobal(rect().bottomLeft()), motivo(), this);
     m_retomandoFoco = true;
     setFocus(Qt::OtherFocusReason);
     m_retomandoFoco = false;
+    mostraMotivo();
+}
+
+// Qt's tool tip hides on the focus coming back and on the release of the key that left
+// the field, so on a desktop nobody saw it: the reason has a label of its own, in the
+// tool tip's colours, until the text changes.
+void DateEdit::mostraMotivo()
+{
+    if (!m_motivo) {
+        m_motivo = new QLabel(this, Qt::ToolTip);
+        m_motivo->setObjectName(QStringLiteral("motivoRecusa"));
+        m_motivo->setForegroundRole(QPalette::ToolTipText);
+        m_motivo->setBackgroundRole(QPalette::ToolTipBase);
+        m_motivo->setAutoFillBackground(true);
+        m_motivo->setFrameShape(QFrame::Box);
+        m_motivo->setMargin(2);
+        connect(this, &QLineEdit::textChanged, m_motivo, &QWidget::hide);
+    }
+    m_motivo->setText(motivo());
+    m_motivo->adjustSize();
+    m_motivo->move(mapToGlobal(rect().bottomLeft()));
+    m_motivo->show();
 }
 
 } // namespace r01::reports

@@ -6,6 +6,7 @@
 
 class QCalendarWidget;
 class QFrame;
+class QLabel;
 
 namespace r01::reports {
 
@@ -35,11 +36,14 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void recusa();
+    void mostraMotivo();
 
     QPointer<QFrame> m_calendario;
+    QPointer<QLabel> m_motivo;
     bool m_retomandoFoco = false;
 };
 

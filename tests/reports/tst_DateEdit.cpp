@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
-#include <QToolTip>
+#include <QLabel>
 #include <QVBoxLayout>
 
 using r01::reports::DateEdit;
@@ -51,6 +51,16 @@ struct Janela {
 class tst_DateEdit : public QObject {
     Q_OBJECT
     int m_beeps = 0;
+
+    // The text of the window on screen that shows the reason, empty when none does.
+    static QString motivoVisivel()
+    {
+        QCoreApplication::processEvents();
+        for (QWidget* janela : QApplication::topLevelWidgets())
+            if (const auto* rotulo = qobject_cast<QLabel*>(janela); rotulo && rotulo->isVisible())
+                return rotulo->text();
+        return {};
+    }
 
 private slots:
     void init()
@@ -124,8 +134,13 @@ private slots:
         }
         QCOMPARE(QApplication::focusWidget(), j.data);
         QCOMPARE(m_beeps, 1);
-        QCOMPARE(QToolTip::text(), motivo);
+        // Shown where a person sees it, not only set: Qt's tool tip was gone before the
+        // desktop drew it.
+        QCOMPARE(motivoVisivel(), motivo);
         QVERIFY_THROWS_EXCEPTION(r01::ConversionError, j.data->date());
+        QTest::keyClick(j.data, Qt::Key_Home);
+        QTest::keyClick(j.data, Qt::Key_0);
+        QCOMPARE(motivoVisivel(), QString());
     }
 
     // F4 drops the calendar down; a day chosen there becomes the text.

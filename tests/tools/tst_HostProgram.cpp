@@ -165,6 +165,30 @@ private slots:
         QCOMPARE(r.err, QString());
     }
 
+    // Where the program fell back to a platform that shows nothing, the form or dialog
+    // waited for ever for a person who cannot see it.
+    void windowsNobodyCanSeeAreRefused_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QStringList>("settings");
+        QTest::newRow("gui under DISPLAY=:99")
+            << QStringList{QStringLiteral("gui"), QStringLiteral("--connection"), m_connection}
+            << QStringList{QStringLiteral("DISPLAY=:99"), QStringLiteral("WAYLAND_DISPLAY="), QStringLiteral("QT_QPA_PLATFORM=")};
+        QTest::newRow("lookup without any display")
+            << QStringList{QStringLiteral("lookup"), QStringLiteral("--multi"), QStringLiteral("--connection"),
+                           m_connection, QStringLiteral("SELECT 1 A, 2 B, 3 C FROM DUAL")}
+            << QStringList{QStringLiteral("DISPLAY="), QStringLiteral("WAYLAND_DISPLAY="), QStringLiteral("QT_QPA_PLATFORM=")};
+    }
+    void windowsNobodyCanSeeAreRefused()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QStringList, settings);
+        const Result r = run(args, {}, settings);
+        QCOMPARE(r.status, QProcess::NormalExit);
+        QCOMPARE(r.code, 2);
+        QVERIFY2(r.err.contains(QLatin1String("no screen")), qPrintable(r.err));
+    }
+
     // The module's refusal reaches the host after the library was released and closed:
     // the message is whole, without the password, and the program ends normally.
     void guiReportsTheModulesRefusal_data()
@@ -337,19 +361,35 @@ private slots:
             << QStringList{"--legends", "@/out.json", "--rows", "@/sub/../out.json"};
         QTest::newRow("archive through the user's own link to the PDF")
             << QStringList{"--pdf", "@/out.pdf", "--archive", "@/link.raf"};
+        QTest::newRow("a new file through the user's link to a directory")
+            << QStringList{"--rows", "@/dir/new.csv", "--legends", "@/sub/new.csv"};
+        QTest::newRow("a new file and the user's dangling link to it")
+            << QStringList{"--legends", "@/dangling.csv", "--rows", "@/sub/dangling.csv"};
+        QTest::newRow("\"..\" after a link, taken where the link leads")
+            << QStringList{"--pdf", "@/deep/../out.pdf", "--archive", "@/sub/out.pdf"};
     }
     void twoOutputsOnOneFileAreRefused()
     {
         QFETCH(QStringList, outputs);
         outputs.replaceInStrings(QStringLiteral("@"), m_dir.path());
-        QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("sub")));
+        // What a failed row left would fail the next rows' set-up.
+        const auto clear = [this] {
+            for (const char* link : {"link.raf", "dir", "dangling.csv", "deep"})
+                QFile::remove(file(QLatin1String(link)));
+            return QDir(file(QStringLiteral("sub"))).removeRecursively();
+        };
+        QVERIFY(clear());
+        QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("sub/inner")));
         writeFile(file(QStringLiteral("out.pdf")), "old");
         QVERIFY(QFile::link(file(QStringLiteral("out.pdf")), file(QStringLiteral("link.raf"))));
+        QVERIFY(QFile::link(file(QStringLiteral("sub")), file(QStringLiteral("dir"))));
+        QVERIFY(QFile::link(file(QStringLiteral("sub/dangling.csv")), file(QStringLiteral("dangling.csv"))));
+        QVERIFY(QFile::link(file(QStringLiteral("sub/inner")), file(QStringLiteral("deep"))));
         const Result r = run(report(outputs));
         QCOMPARE(r.code, 2);
         QVERIFY2(r.err.contains(QLatin1String("name the same file")), qPrintable(r.err));
         QCOMPARE(contents(file(QStringLiteral("out.pdf"))), QByteArray("old"));
-        QVERIFY(QDir(file(QStringLiteral("sub"))).removeRecursively());
+        QVERIFY(clear());
     }
 
     // A statement's text echoed in an error reached the terminal with its escape sequences.

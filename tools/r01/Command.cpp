@@ -36,8 +36,6 @@ int usage(bool asked)
     return Success;
 }
 
-// The application object lives exactly as long as the subcommand: made before it
-// (the host plays the ERP, whose module finds it) and gone before Qt shuts down.
 // A message echoes what the user gave (a statement, a file name); its control characters
 // are shown escaped so that they cannot drive the terminal that shows them.
 QString printable(const QString& message)
@@ -53,6 +51,8 @@ QString printable(const QString& message)
     return shown;
 }
 
+// The application object lives exactly as long as the subcommand: made before it
+// (the host plays the ERP, whose module finds it) and gone before Qt shuts down.
 struct ApplicationScope {
     explicit ApplicationScope(ui::ApplicationHost::Screen screen) { ui::ApplicationHost::ensure(screen); }
     ~ApplicationScope() { ui::ApplicationHost::release(); }
@@ -97,6 +97,13 @@ int runHost(QStringList args)
         }
     }
     return usage(false);
+}
+
+void requireScreen()
+{
+    if (!ui::ApplicationHost::canAnswerModalWindows())
+        throw SettingsError(QStringLiteral("no screen to show the window on: the display is missing or cannot be "
+                                           "reached (set DISPLAY, or run under xvfb-run)"));
 }
 
 int runCommand(const char* name, const std::function<int()>& body)

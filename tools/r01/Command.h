@@ -41,4 +41,10 @@ int runHost(QStringList args);
 // (LibExit) whichever way the body ends.
 int runCommand(const char* name, const std::function<int()>& body);
 
+// Before a command opens a window that waits for the user: where the program fell back to
+// a platform that shows nothing (no display, or none that can be reached), the window
+// would wait for ever, so the command is refused (SettingsError, exit 2) instead. A
+// platform the environment chose itself (QT_QPA_PLATFORM=offscreen) is taken as asked.
+void requireScreen();
+
 } // namespace r01::cli

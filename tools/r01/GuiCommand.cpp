@@ -26,6 +26,7 @@ int runGui(const QStringList& args)
         line.addOption(LoadedModule::pathOption());
         if (!line.parse(args))
             return 0;
+        requireScreen();
         const QString path = line.isSet(connection) ? line.value(connection) : defaultConnectionFile();
         constexpr qint64 kLargestConnectionText = 64 * 1024;
         const QByteArray text = readInputFile(path, QStringLiteral("connection file"), kLargestConnectionText);

@@ -102,6 +102,7 @@ void print(const QStringList& values)
 
 int run(const LookupOptions& o)
 {
+    requireScreen();
     connectHost(o.connection);
     if (!o.multi) {
         const QVariant value = lookup::F_PesquisaGlobal7->Open(

@@ -14,7 +14,6 @@
 #include "reports/TRelatorioMonitoramentoDados.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -51,16 +50,14 @@ ResultFormat formatOf(const QString& file)
     throw BadInput(QStringLiteral("%1: give a file ending in .csv or .json").arg(file));
 }
 
-// Empty when --help was asked for.
 // Two outputs named to one file would leave only the last one written, reported as both
-// written. A device or FIFO (/dev/null, /dev/stdout) takes several outputs in turn.
-bool sameFile(const QFileInfo& a, const QFileInfo& b)
+// written. A device or FIFO (/dev/null, /dev/stdout) takes several outputs in turn. Names
+// are compared where the writes would really go, through links and "..", whether the
+// file is there yet or not.
+bool sameFile(const QString& a, const QString& b)
 {
-    if (a.exists() != b.exists())
-        return false;
-    if (!a.exists())
-        return QDir::cleanPath(a.absoluteFilePath()) == QDir::cleanPath(b.absoluteFilePath());
-    return a.canonicalFilePath() == b.canonicalFilePath() && a.isFile();
+    const QString target = OutputFile::replacedFile(a);
+    return !target.isEmpty() && target == OutputFile::replacedFile(b);
 }
 
 void refuseSharedOutputs(const QList<std::pair<QCommandLineOption, QString>>& outputs)
@@ -68,12 +65,13 @@ void refuseSharedOutputs(const QList<std::pair<QCommandLineOption, QString>>& ou
     for (qsizetype i = 0; i < outputs.size(); ++i)
         for (qsizetype j = i + 1; j < outputs.size(); ++j)
             if (!outputs[i].second.isEmpty() && !outputs[j].second.isEmpty()
-                && sameFile(QFileInfo(outputs[i].second), QFileInfo(outputs[j].second)))
+                && sameFile(outputs[i].second, outputs[j].second))
                 throw BadInput(QStringLiteral("--%1 and --%2 name the same file, %3")
                                    .arg(outputs[i].first.names().constFirst(), outputs[j].first.names().constFirst(),
                                         outputs[j].second));
 }
 
+// Empty when --help was asked for.
 std::optional<ReportOptions> parse(const QStringList& args)
 {
     CommandLine line(QStringLiteral("report"), {},

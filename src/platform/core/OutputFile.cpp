@@ -249,6 +249,19 @@ void OutputFile::write(const QString& fileName, const Fill& fill)
     writeReplacing(fileName, target, fill);
 }
 
+QString OutputFile::replacedFile(const QString& fileName)
+{
+    try {
+        const Target target = followTrustedLinks(fileName);
+        struct stat info {};
+        if (::stat(QFile::encodeName(fileName).constData(), &info) == 0 && !S_ISREG(info.st_mode))
+            return {};
+        return QFile::decodeName(target.path);
+    } catch (const Error&) {
+        return {};
+    }
+}
+
 void OutputFile::write(const QString& fileName, const QByteArray& content)
 {
     write(fileName, [&content](QIODevice& out) { out.write(content); });

@@ -25,6 +25,10 @@ public:
     // Standard output, as it was handed over (a terminal, a pipe, a file): every byte
     // written or r01::Error with the system's reason.
     static void writeStandardOutput(const QByteArray& content);
+    // The file that write() would replace or create under `fileName`, every link on the
+    // way followed as write() follows it; empty for a target written in place (a device,
+    // a FIFO) or one write() would refuse.
+    static QString replacedFile(const QString& fileName);
 };
 
 } // namespace r01
