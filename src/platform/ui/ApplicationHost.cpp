@@ -62,7 +62,8 @@ void ApplicationHost::ensure(Screen screen)
     // environment (and its children's) stays as it was.
     platformStorage() =
         platformFor(screen, qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY")).toStdString();
-    const QByteArray asked = qgetenv("QT_QPA_PLATFORM").split(';').constFirst();
+    // The first platform asked for, without its options ("offscreen:fontengine=freetype").
+    const QByteArray asked = qgetenv("QT_QPA_PLATFORM").split(';').constFirst().split(':').constFirst();
     g_screenlessAsked = asked == kFallback || asked == "minimal";
     g_argv[2] = platformStorage().data();
     g_argc = 3;
