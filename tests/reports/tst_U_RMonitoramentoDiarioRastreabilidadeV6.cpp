@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -430,6 +431,36 @@ private slots:
         const QString info = support::PdfProbe(doForm).info();
         QVERIFY2(info.contains(QStringLiteral("Pages:           %1\n").arg(doProgramaR01(kDia, false).pageCount())),
                  qPrintable(info));
+    }
+
+    // The other way round: a range left on the form's printer by its own dialog is not
+    // what the preview offers on its first page, which prints every page; the form's
+    // printer keeps its range for its next "&Imprime".
+    void intervaloDoImprimeNaoLimitaAPrevia()
+    {
+        mostra();
+        parametros(kDia, false);
+        m_form->Impressora().setPrintRange(QPrinter::PageRange);
+        m_form->Impressora().setFromTo(2, 3);
+        const QString daPrevia = m_dir.filePath(QStringLiteral("da-primeira.pdf"));
+        support::whenModal([&](QWidget* janela) {
+            auto* previa = qobject_cast<framework::TCF_Preview7*>(janela);
+            QVERIFY(previa);
+            QTRY_VERIFY(paginasDe(previa).pageCount() > 1);
+            QCOMPARE(previa->ppViewer1->absolutePageNo(), 1);
+            support::whenModal([&](QWidget* caixa) {
+                respondeImpressao(caixa, [&](QLineEdit* arquivo) { return escreveArquivo(arquivo, daPrevia, true); });
+            }, previa);
+            QTest::keyClick(previa->NumEdit1, Qt::Key_P, Qt::ControlModifier);
+            previa->close();
+        }, m_form.get());
+        QTest::mouseClick(m_form->B_Visualiza, Qt::LeftButton);
+        const QString info = support::PdfProbe(daPrevia).info();
+        QVERIFY2(info.contains(QStringLiteral("Pages:           %1\n").arg(doProgramaR01(kDia, false).pageCount())),
+                 qPrintable(info));
+        QCOMPARE(m_form->Impressora().printRange(), QPrinter::PageRange);
+        QCOMPARE(m_form->Impressora().fromPage(), 2);
+        QCOMPARE(m_form->Impressora().toPage(), 3);
     }
 
     // The parameter is read for the company of the chosen line, not the session's.

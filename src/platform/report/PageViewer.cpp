@@ -178,14 +178,16 @@ void PageViewer::print()
         return;
     setStatus(tr("Imprimindo..."));
     QPrinter& target = printer();
-    // The dialog offers the pages from the one shown on, for this print only: a printer
-    // shared with another window's dialog keeps the range it had there.
+    // The dialog offers the pages from the one shown on (all from the first), for this
+    // print only: a printer shared with another window's dialog keeps the range it had
+    // there, and that range is not this print's.
     const auto done = qScopeGuard(
         [this, &target, range = target.printRange(), from = target.fromPage(), to = target.toPage()] {
             target.setPrintRange(range);
             target.setFromTo(from, to);
             setStatus(pageStatus());
         });
+    target.setPrintRange(QPrinter::AllPages);
     m_device->print(target, true, this);
 }
 
