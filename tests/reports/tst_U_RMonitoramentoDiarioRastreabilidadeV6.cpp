@@ -1,4 +1,5 @@
 #include "datamodule/U_Global_Library.h"
+#include "framework/NumEdit.h"
 #include "framework/U_Preview7.h"
 #include "hostdb/DemoDatabase.h"
 #include "module/Module.h"
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -382,6 +384,83 @@ private slots:
         QTRY_VERIFY(abriu);
         QCOMPARE(oferecido, pdf);
         QVERIFY(QFile::exists(pdf));
+    }
+
+    // The preview's print dialog offers the pages from the one shown on, for that print
+    // only: the form's next "&Imprime", on the same printer, still prints every page,
+    // whether the preview's dialog was cancelled or printed.
+    void intervaloDaPreviaNaoLimitaOImprime_data()
+    {
+        QTest::addColumn<bool>("imprimeNaPrevia");
+        QTest::newRow("cancelada na última página") << false;
+        QTest::newRow("impressa da última página") << true;
+    }
+    void intervaloDaPreviaNaoLimitaOImprime()
+    {
+        QFETCH(bool, imprimeNaPrevia);
+        mostra();
+        parametros(kDia, false);
+        const QString daPrevia = m_dir.filePath(QStringLiteral("da-ultima-%1.pdf").arg(imprimeNaPrevia));
+        support::whenModal([&](QWidget* janela) {
+            auto* previa = qobject_cast<framework::TCF_Preview7*>(janela);
+            QVERIFY(previa);
+            QTRY_VERIFY(paginasDe(previa).pageCount() > 1);
+            QTest::keyClick(previa->NumEdit1, Qt::Key_End, Qt::ControlModifier);
+            QCOMPARE(previa->ppViewer1->absolutePageNo(), previa->ppViewer1->pageCount());
+            support::whenModal([&](QWidget* caixa) {
+                respondeImpressao(caixa, [&](QLineEdit* arquivo) {
+                    return escreveArquivo(arquivo, daPrevia, imprimeNaPrevia);
+                });
+            }, previa);
+            QTest::keyClick(previa->NumEdit1, Qt::Key_P, Qt::ControlModifier);
+            previa->close();
+        }, m_form.get());
+        QTest::mouseClick(m_form->B_Visualiza, Qt::LeftButton);
+        QCOMPARE(QFile::exists(daPrevia), imprimeNaPrevia);
+        if (imprimeNaPrevia)
+            QVERIFY(support::PdfProbe(daPrevia).info().contains(QStringLiteral("Pages:           1\n")));
+
+        const QString doForm = m_dir.filePath(QStringLiteral("do-form-%1.pdf").arg(imprimeNaPrevia));
+        bool abriu = false;
+        support::whenModal([&](QWidget* caixa) {
+            abriu = true;
+            respondeImpressao(caixa, [&](QLineEdit* arquivo) { return escreveArquivo(arquivo, doForm, true); });
+        }, m_form.get());
+        QTest::mouseClick(m_form->B_Imprime, Qt::LeftButton);
+        QTRY_VERIFY(abriu);
+        const QString info = support::PdfProbe(doForm).info();
+        QVERIFY2(info.contains(QStringLiteral("Pages:           %1\n").arg(doProgramaR01(kDia, false).pageCount())),
+                 qPrintable(info));
+    }
+
+    // The other way round: a range left on the form's printer by its own dialog is not
+    // what the preview offers on its first page, which prints every page; the form's
+    // printer keeps its range for its next "&Imprime".
+    void intervaloDoImprimeNaoLimitaAPrevia()
+    {
+        mostra();
+        parametros(kDia, false);
+        m_form->Impressora().setPrintRange(QPrinter::PageRange);
+        m_form->Impressora().setFromTo(2, 3);
+        const QString daPrevia = m_dir.filePath(QStringLiteral("da-primeira.pdf"));
+        support::whenModal([&](QWidget* janela) {
+            auto* previa = qobject_cast<framework::TCF_Preview7*>(janela);
+            QVERIFY(previa);
+            QTRY_VERIFY(paginasDe(previa).pageCount() > 1);
+            QCOMPARE(previa->ppViewer1->absolutePageNo(), 1);
+            support::whenModal([&](QWidget* caixa) {
+                respondeImpressao(caixa, [&](QLineEdit* arquivo) { return escreveArquivo(arquivo, daPrevia, true); });
+            }, previa);
+            QTest::keyClick(previa->NumEdit1, Qt::Key_P, Qt::ControlModifier);
+            previa->close();
+        }, m_form.get());
+        QTest::mouseClick(m_form->B_Visualiza, Qt::LeftButton);
+        const QString info = support::PdfProbe(daPrevia).info();
+        QVERIFY2(info.contains(QStringLiteral("Pages:           %1\n").arg(doProgramaR01(kDia, false).pageCount())),
+                 qPrintable(info));
+        QCOMPARE(m_form->Impressora().printRange(), QPrinter::PageRange);
+        QCOMPARE(m_form->Impressora().fromPage(), 2);
+        QCOMPARE(m_form->Impressora().toPage(), 3);
     }
 
     // The parameter is read for the company of the chosen line, not the session's.

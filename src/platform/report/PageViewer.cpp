@@ -177,8 +177,18 @@ void PageViewer::print()
     if (isBusy() || !report())
         return;
     setStatus(tr("Imprimindo..."));
-    const auto done = qScopeGuard([this] { setStatus(pageStatus()); });
-    m_device->print(printer(), true, this);
+    QPrinter& target = printer();
+    // The dialog offers the pages from the one shown on (all from the first), for this
+    // print only: a printer shared with another window's dialog keeps the range it had
+    // there, and that range is not this print's.
+    const auto done = qScopeGuard(
+        [this, &target, range = target.printRange(), from = target.fromPage(), to = target.toPage()] {
+            target.setPrintRange(range);
+            target.setFromTo(from, to);
+            setStatus(pageStatus());
+        });
+    target.setPrintRange(QPrinter::AllPages);
+    m_device->print(target, true, this);
 }
 
 PageViewer::ScrollBoxBar PageViewer::vertScrollBar() const

@@ -74,8 +74,9 @@ public:
     // Screen pixels per thousandth of a millimetre at the current zoom.
     double pixelsPerUnit() const;
 
-    // The printer that print() uses; its settings persist between prints. A window that
-    // shares one printer among its dialogs sets it here (not owned; null: the viewer's own).
+    // The printer that print() uses; its settings but the page range persist between
+    // prints. A window that shares one printer among its dialogs sets it here (not owned;
+    // null: the viewer's own).
     void setPrinter(QPrinter* printer);
     QPrinter& printer();
     // Prints the attached report through the print dialog, from the page shown on. Does
