@@ -346,6 +346,15 @@ private:
         }
     }
 
+    // [schema.]table: SQLite cannot read a third part, and Oracle names no such table.
+    QStringList parseTableName()
+    {
+        QStringList name = parseDottedName(903);
+        if (name.size() > 2)
+            fail(933, peek());
+        return name;
+    }
+
     TableRefPtr parseTableRef()
     {
         auto t = std::make_shared<TableRef>();
@@ -354,9 +363,7 @@ private:
             t->query = parseQuery();
             expectClose();
         } else {
-            t->name = parseDottedName(903);
-            if (t->name.size() > 2)
-                fail(933, peek());
+            t->name = parseTableName();
         }
         // Oracle takes no AS before a table alias.
         if (peek().isWord("AS"))
@@ -662,7 +669,7 @@ private:
     TableRefPtr parseTarget(bool withAlias)
     {
         auto t = std::make_shared<TableRef>();
-        t->name = parseDottedName(903);
+        t->name = parseTableName();
         if (withAlias)
             t->alias = parseOptionalAlias();
         return t;

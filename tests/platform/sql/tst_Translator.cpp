@@ -317,6 +317,9 @@ private slots:
         QTest::newRow("not a statement the dialect knows") << "grant select on t to u" << 900 << 1 << 1;
         QTest::newRow("AS before a table alias") << "select 1 from t as x" << 933 << 1 << 17;
         QTest::newRow("garbage after the statement") << "select 1 from t x y" << 933 << 1 << 19;
+        QTest::newRow("UPDATE of a three-part name SQLite could not read") << "update o.k.t x set a = 1" << 933 << 1 << 14;
+        QTest::newRow("DELETE of a three-part name") << "delete from o.k.t" << 933 << 1 << 18;
+        QTest::newRow("INSERT into a three-part name") << "insert into o.k.t values (1)" << 933 << 1 << 19;
         QTest::newRow("call block without semicolon after the call") << "BEGIN a.b(:x) END;" << 933 << 1 << 15;
         QTest::newRow("call argument that is an expression") << "BEGIN a.b(1 + 2); END;" << 907 << 1 << 13;
         QTest::newRow("INSERT without VALUES") << "insert into t (a) (1)" << 926 << 1 << 19;
