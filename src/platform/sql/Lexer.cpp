@@ -6,6 +6,8 @@ namespace r01::sql {
 
 namespace {
 
+// Only ASCII digits make a number: SQLite reads no other script's digits as one.
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 bool isIdentifierStart(QChar c) { return c.isLetter() || c == u'_'; }
 bool isIdentifierPart(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'#'; }
 
@@ -132,7 +134,7 @@ private:
         } else if (c == u'\'') {
             if (scanQuoted(token, u'\''))
                 token.kind = Token::Kind::String;
-        } else if (c.isDigit() || (c == u'.' && at(1).isDigit())) {
+        } else if (isDigit(c) || (c == u'.' && isDigit(at(1)))) {
             scanNumber(token);
         } else if (c == u':') {
             advance();
@@ -201,17 +203,17 @@ private:
 
     void scanNumber(Token& token)
     {
-        while (at().isDigit())
+        while (isDigit(at()))
             advance();
         if (at() == u'.' && at(1) != u'.') {
             advance();
-            while (at().isDigit())
+            while (isDigit(at()))
                 advance();
         }
         if ((at() == u'e' || at() == u'E')
-            && (at(1).isDigit() || ((at(1) == u'+' || at(1) == u'-') && at(2).isDigit()))) {
+            && (isDigit(at(1)) || ((at(1) == u'+' || at(1) == u'-') && isDigit(at(2))))) {
             advance(2);
-            while (at().isDigit())
+            while (isDigit(at()))
                 advance();
         }
         token.kind = Token::Kind::Number;

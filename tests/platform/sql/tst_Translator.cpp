@@ -331,6 +331,8 @@ private slots:
             << "select 'a" + QString(QChar(0)) + "b' from dual" << 911 << 1 << 10;
         QTest::newRow("NUL inside a quoted name") << "select \"a" + QString(QChar(0)) + "b\" from dual" << 911 << 1 << 10;
         QTest::newRow("NUL between words") << "select 1" + QString(QChar(0)) + " from dual" << 911 << 1 << 9;
+        QTest::newRow("another script's digit after a number, which SQLite cannot read")
+            << "select 1" + QString(QChar(0x07C4)) + " from dual" << 911 << 1 << 9;
         QTest::newRow("ORDER BY a name neither selected nor in the derived table")
             << "select a from (select a from t) order by \"a\"" << 904 << 1 << 42;
     }
